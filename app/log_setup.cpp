@@ -1,0 +1,30 @@
+#include "app/log_setup.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace app {
+
+void start_logging(const std::filesystem::path& file) {
+  engine::Log::add_sink([](engine::LogLevel level, std::string_view line) {
+    std::cerr << "[" << engine::to_string(level) << "] " << line << '\n';
+  });
+
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  auto out = std::make_shared<std::ofstream>(file, std::ios::trunc);
+  if (!*out) {
+    std::cerr << "school-rescue: cannot write the log file " << file << "\n";
+    return;
+  }
+  engine::Log::add_sink([out](engine::LogLevel level, std::string_view line) {
+    *out << "[" << engine::to_string(level) << "] " << line << '\n';
+    out->flush();
+  });
+}
+
+}  // namespace app

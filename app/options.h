@@ -1,0 +1,30 @@
+#pragma once
+// The command line of school-rescue.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<std::int64_t> frames;  // run this many frames, then quit
+  std::uint64_t seed = 1;
+  std::string prefs;                   // the preference file; empty: the default place
+  std::optional<int> level;            // start at this mission (1 to 15)
+  std::optional<int> pass;             // start at this pass (from 1)
+  bool stats = false;
+};
+
+// What parsing the command line came to.
+struct ParseResult {
+  std::optional<Options> options;  // empty when the program should exit now
+  int exit_code = 0;
+};
+
+// Parses argv. Help and version are printed to standard output (exit 0); an error gives one
+// line on standard error (exit 2).
+ParseResult parse_options(int argc, char** argv);
+
+}  // namespace app

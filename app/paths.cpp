@@ -1,0 +1,24 @@
+#include "app/paths.h"
+
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+// An XDG variable counts only when it holds an absolute path.
+std::filesystem::path base(const char* variable, const char* fallback_below_home) {
+  if (const char* value = std::getenv(variable); value && value[0] == '/') return value;
+  const char* home = std::getenv("HOME");
+  const std::filesystem::path root = home && home[0] ? home : ".";
+  return root / fallback_below_home;
+}
+
+}  // namespace
+
+std::filesystem::path data_dir() { return base("XDG_DATA_HOME", ".local/share") / "school-rescue"; }
+
+std::filesystem::path state_dir() {
+  return base("XDG_STATE_HOME", ".local/state") / "school-rescue";
+}
+
+}  // namespace app

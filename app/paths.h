@@ -1,0 +1,13 @@
+#pragma once
+// Where the game keeps its files, by the XDG base directory rules.
+
+#include <filesystem>
+
+namespace app {
+
+// $XDG_DATA_HOME/school-rescue, default ~/.local/share/school-rescue: saves.
+std::filesystem::path data_dir();
+// $XDG_STATE_HOME/school-rescue, default ~/.local/state/school-rescue: the log.
+std::filesystem::path state_dir();
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#include "content/content.h"
+
+#include "content/scenes/scenes.h"
+#include "engine/scene/world.h"
+
+namespace content {
+
+void register_all(engine::World& world) { register_scenes(world.scenes()); }
+
+}  // namespace content

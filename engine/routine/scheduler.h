@@ -1,0 +1,57 @@
+#pragma once
+// Resumes routines at the frame's fixed points: after each physics step, once per frame after
+// the frame ticks, and at the end of the frame. Each suspended routine sits in exactly one list;
+// a stopped routine, or one whose owner is gone, is destroyed the next time its list is passed.
+//
+// Costs: resuming a routine allocates nothing; lists are swapped, not reallocated, in a steady
+// frame.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/lifetime.h"
+#include "engine/core/time.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+
+class Scheduler {
+ public:
+  explicit Scheduler(const Time& time) : time_(time) {}
+  ~Scheduler() { clear(); }
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // Runs `routine` at once up to its first wait. It lives while `owner` is alive.
+  RoutineHandle start(Routine routine, std::shared_ptr<const LifeFlag> owner, std::string name);
+
+  // The frame's resumption passes (called by the world in frame order).
+  void resume_after_physics_step();
+  void resume_frame();
+  void resume_end_of_frame();
+
+  // Destroys every suspended routine without running any more of it.
+  void clear();
+
+  const Time& time() const { return time_; }
+  // Routines suspended in any list (for tests and statistics).
+  std::size_t suspended_count() const;
+
+ private:
+  using Handle = Routine::Handle;
+  using List = std::vector<Handle>;
+
+  void run(Handle h);
+  void place(Handle h);
+  bool ready(Handle h) const;
+  static bool live(Handle h);
+  void pass(List& pending, List& scratch, bool test_readiness);
+
+  const Time& time_;
+  List frame_, frame_scratch_;
+  List physics_, physics_scratch_;
+  List end_, end_scratch_;
+};
+
+}  // namespace engine

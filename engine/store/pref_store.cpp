@@ -1,0 +1,303 @@
+#include "engine/store/pref_store.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <limits>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement prepare(sqlite3* db, const char* sql, int& rc) {
+  sqlite3_stmt* statement = nullptr;
+  rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  return Statement(statement);
+}
+
+std::string text_column(sqlite3_stmt* statement, int column) {
+  // column_text before column_bytes: the byte count is of the converted text.
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  if (text == nullptr) return {};
+  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+bool is_not_a_store(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string timestamp_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return stamp;
+}
+
+}  // namespace
+
+PrefStore::PrefStore() = default;
+
+PrefStore::PrefStore(std::filesystem::path path) : path_(std::move(path)) {
+  std::error_code ec;
+  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+  if (ec) {
+    log_error("cannot create the folder of preference file ", path_, ": ", ec.message(),
+              "; preferences will not be saved this session");
+    return;
+  }
+
+  std::string problem;
+  Opened opened = open_file(problem);
+  if (opened == Opened::kNotAStore) {
+    close();
+    values_.clear();
+    if (!move_aside(problem)) return;  // Logged there; the store stays in memory.
+    opened = open_file(problem);
+  }
+  if (opened != Opened::kOk) {
+    // Left alone: a locked or unreadable file may be fine for the next run.
+    log_error("cannot open preference file ", path_, ": ", problem,
+              "; preferences will not be saved this session");
+    close();
+    values_.clear();
+  }
+}
+
+PrefStore::~PrefStore() {
+  close();
+}
+
+PrefStore::Opened PrefStore::open_file(std::string& problem) {
+  int rc =
+      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    problem = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    return is_not_a_store(rc) ? Opened::kNotAStore : Opened::kFailed;
+  }
+  // SQLite falls back to read-only when it may not write; such a store could never save.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    problem = "the file is read-only";
+    return Opened::kFailed;
+  }
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+
+  // The rollback journal with full syncs makes each save all-or-nothing across a crash; a hot
+  // journal left by a crash is rolled back here, on the first read.
+  for (const char* sql : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL", kCreateTable}) {
+    rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      problem = sqlite3_errmsg(db_);
+      // A plain error from the fixed CREATE means another object already owns the name.
+      const bool schema_clash = sql == kCreateTable && rc == SQLITE_ERROR;
+      return schema_clash || is_not_a_store(rc) ? Opened::kNotAStore : Opened::kFailed;
+    }
+  }
+  return load(problem);
+}
+
+PrefStore::Opened PrefStore::load(std::string& problem) {
+  auto failed = [&](int rc) {
+    problem = sqlite3_errmsg(db_);
+    return is_not_a_store(rc) ? Opened::kNotAStore : Opened::kFailed;
+  };
+  int rc = SQLITE_OK;
+  Statement shape =
+      prepare(db_, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", rc);
+  if (rc != SQLITE_OK) return failed(rc);
+  std::vector<std::pair<std::string, int>> columns;
+  while ((rc = sqlite3_step(shape.get())) == SQLITE_ROW) {
+    columns.emplace_back(text_column(shape.get(), 0), sqlite3_column_int(shape.get(), 1));
+  }
+  if (rc != SQLITE_DONE) return failed(rc);
+  // Anything else (extra columns, no primary key, a view) would break INSERT OR REPLACE.
+  const std::vector<std::pair<std::string, int>> expected = {{"key", 1}, {"value", 0}};
+  if (columns != expected) {
+    problem = "its prefs table is not (key primary key, value)";
+    return Opened::kNotAStore;
+  }
+
+  Statement rows = prepare(db_, "SELECT key, value FROM prefs", rc);
+  if (rc != SQLITE_OK) return failed(rc);
+  while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    sqlite3_stmt* row = rows.get();
+    std::string key = text_column(row, 0);
+    switch (sqlite3_column_type(row, 1)) {
+      case SQLITE_INTEGER: {
+        const sqlite3_int64 value = sqlite3_column_int64(row, 1);
+        // Skipped rather than clamped: a clamped number is a value nobody ever wrote.
+        if (value < std::numeric_limits<std::int32_t>::min() ||
+            value > std::numeric_limits<std::int32_t>::max()) {
+          log_warning("preference \"", key, "\" in ", path_, " holds ", value,
+                      ", outside the 32-bit range; ignored");
+          break;
+        }
+        values_.insert_or_assign(std::move(key), static_cast<std::int32_t>(value));
+        break;
+      }
+      case SQLITE_FLOAT:
+        values_.insert_or_assign(std::move(key), static_cast<float>(sqlite3_column_double(row, 1)));
+        break;
+      case SQLITE_TEXT:
+        values_.insert_or_assign(std::move(key), text_column(row, 1));
+        break;
+      default:  // NULL and BLOB: never written by this store.
+        break;
+    }
+  }
+  if (rc != SQLITE_DONE) return failed(rc);
+  return Opened::kOk;
+}
+
+bool PrefStore::move_aside(std::string_view reason) {
+  close();
+  const std::string base = path_.string() + ".corrupt-" + timestamp_now();
+  std::filesystem::path aside = base;
+  std::error_code ec;
+  // Never overwrite an earlier aside file.
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
+    aside = base + "-" + std::to_string(n);
+  }
+  std::filesystem::rename(path_, aside, ec);
+  if (ec) {
+    log_error("cannot move aside preference file ", path_, " (", reason, ") to ", aside, ": ",
+              ec.message(), "; preferences will not be saved this session");
+    return false;
+  }
+  log_warning("preference file ", path_, " is not a readable store (", reason,
+              "); moved it aside to ", aside, " and starting with empty preferences");
+  return true;
+}
+
+void PrefStore::close() {
+  // Every statement is finalized where it is used, so the close cannot be refused.
+  if (db_ != nullptr) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+std::int32_t PrefStore::get_int(std::string_view key, std::int32_t fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  const auto* value = std::get_if<std::int32_t>(&it->second);
+  return value != nullptr ? *value : fallback;
+}
+
+float PrefStore::get_float(std::string_view key, float fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  const auto* value = std::get_if<float>(&it->second);
+  return value != nullptr ? *value : fallback;
+}
+
+std::string PrefStore::get_string(std::string_view key, std::string_view fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::string(fallback);
+  const auto* value = std::get_if<std::string>(&it->second);
+  return value != nullptr ? *value : std::string(fallback);
+}
+
+std::optional<PrefStore::Value> PrefStore::get(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool PrefStore::has(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+void PrefStore::set_int(std::string_view key, std::int32_t value) {
+  set(key, value);
+}
+void PrefStore::set_float(std::string_view key, float value) {
+  set(key, value);
+}
+void PrefStore::set_string(std::string_view key, std::string_view value) {
+  set(key, std::string(value));
+}
+
+void PrefStore::set(std::string_view key, Value value) {
+  values_.insert_or_assign(std::string(key), std::move(value));
+  dirty_.emplace(key);
+}
+
+void PrefStore::wipe() {
+  values_.clear();
+  dirty_.clear();
+  wiped_ = true;
+}
+
+bool PrefStore::save() {
+  if (db_ == nullptr) {
+    dirty_.clear();
+    wiped_ = false;
+    return true;
+  }
+  if (dirty_.empty() && !wiped_) return true;
+
+  auto fail = [this](const char* step) {
+    log_error("could not save preferences to ", path_, " (", step, "): ", sqlite3_errmsg(db_),
+              "; the changes stay pending");
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  };
+
+  // IMMEDIATE takes the write lock up front, so a busy file fails here rather than mid-way.
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return fail("begin");
+  }
+  if (wiped_ && sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return fail("wipe");
+  }
+  int rc = SQLITE_OK;
+  Statement put = prepare(db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", rc);
+  if (rc != SQLITE_OK) return fail("prepare");
+  for (const std::string& key : dirty_) {
+    auto it = values_.find(key);
+    if (it == values_.end()) continue;  // Only wipe() removes keys, and it clears dirty_ too.
+    sqlite3_stmt* statement = put.get();
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    // Each type keeps its storage class in the file. (SQLite stores a NaN float as NULL, which
+    // reads back as absent.)
+    std::visit(
+        [statement](const auto& value) {
+          using T = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<T, std::int32_t>) {
+            sqlite3_bind_int(statement, 2, value);
+          } else if constexpr (std::is_same_v<T, float>) {
+            sqlite3_bind_double(statement, 2, static_cast<double>(value));
+          } else {
+            sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()),
+                              SQLITE_TRANSIENT);
+          }
+        },
+        it->second);
+    rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE) return fail("write");
+  }
+  put.reset();
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit");
+
+  dirty_.clear();
+  wiped_ = false;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// The preference store: a flat table of string keys holding 32-bit integers, floats or strings,
+// kept in a SQLite file (one table, `prefs`, values in their own storage class). Reads and writes
+// go to memory; save() writes every change since the last save in one transaction with
+// synchronous=FULL, so a crash leaves either the old or the new state, never a mix. wipe() empties
+// the table at the next save. A file that is not a readable store is moved aside with a log line
+// and the store starts empty; nothing else is ever deleted.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+class PrefStore {
+ public:
+  using Value = std::variant<std::int32_t, float, std::string>;
+
+  // A store in memory only: save() keeps nothing. For tests and tools.
+  PrefStore();
+  // Opens (or creates) the store file at `path`, creating its folder when missing.
+  explicit PrefStore(std::filesystem::path path);
+  ~PrefStore();
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+
+  // Absent keys, and keys holding another type, read as `fallback`.
+  std::int32_t get_int(std::string_view key, std::int32_t fallback = 0) const;
+  float get_float(std::string_view key, float fallback = 0.0f) const;
+  std::string get_string(std::string_view key, std::string_view fallback = {}) const;
+  std::optional<Value> get(std::string_view key) const;
+  bool has(std::string_view key) const;
+
+  void set_int(std::string_view key, std::int32_t value);
+  void set_float(std::string_view key, float value);
+  void set_string(std::string_view key, std::string_view value);
+  // Removes every key; the file is emptied at the next save.
+  void wipe();
+
+  // Makes every change since the last save durable. False (and logged) when the file could not
+  // be written; the changes then stay pending for the next save.
+  bool save();
+
+  // The file behind the store; empty for a store in memory.
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  // How an attempt to open the file ended: a usable store, a file that is not a store (to be
+  // moved aside), or a file that cannot be used now (left alone).
+  enum class Opened { kOk, kNotAStore, kFailed };
+
+  void set(std::string_view key, Value value);
+  Opened open_file(std::string& problem);
+  Opened load(std::string& problem);
+  bool move_aside(std::string_view reason);
+  void close();
+
+  std::filesystem::path path_;
+  sqlite3* db_ = nullptr;
+  std::map<std::string, Value, std::less<>> values_;
+  std::set<std::string, std::less<>> dirty_;
+  bool wiped_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The game scene's hub, one in each scene: reads the level and pass counters and the settings
+// from the preference store before the first frame, applies the frame-rate lock and the volumes,
+// owns the current mission step and ticks it every frame.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/lifetime.h"
+#include "engine/scene/component.h"
+#include "engine/scene/singleton.h"
+#include "game/flow/state.h"
+
+class GameController : public engine::Component, public engine::Singleton<GameController> {
+ public:
+  // Scene data.
+  bool isMenu = false;
+  std::string lang = "English";
+  float volumeMusic = 0.5f;
+  float volumeSound = 0.5f;
+  int counterHardcore = 1;
+  int counterLevel = 1;
+  engine::Weak<engine::AudioSource> audioSourceMusic;
+  engine::Weak<engine::AudioSource> audioSourceSound;
+  int lockFps = 60;  // [Units: frames/s]
+  // True while a dialog step shows a line spoken by a humanoid.
+  bool isDialogShow = false;
+  // The step entered last; it stays current until the next TransitionTo.
+  std::shared_ptr<State> current;
+  int settingChanged = 0;
+
+  // Reads the counters and settings, applies them and saves the store.
+  void Init();
+  // The strength multiplier of what a mission creates: level x 0.5 x pass.
+  float GetMultiplier() const;
+  // Makes `state` current, clears its IsFinish and enters it. The previous step is not exited.
+  void TransitionTo(std::shared_ptr<State> state);
+
+  void SetLang(const std::string& language);
+  void SetMusicVolume(float volume);
+  void SetSoundVolume(float volume);
+  // Marks the settings as chosen, so the next start reads them instead of the defaults.
+  void ChangedSettings();
+  void MoveToGame();
+
+  void on_create() override;
+  void on_start() override;
+  void on_tick() override;
+
+ private:
+  void StoreVolume(float& field, engine::Weak<engine::AudioSource>& source, std::string_view key,
+                   float volume);
+};

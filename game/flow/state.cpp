@@ -1,0 +1,6 @@
+#include "game/flow/state.h"
+
+void State::EndState() {
+  onFinish();
+  isFinish_ = true;
+}

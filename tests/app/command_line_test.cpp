@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private home for each test, so the game's log and saves stay inside it.
+struct CommandLineTest : ::testing::Test {
+  fs::path home = fs::temp_directory_path() /
+                  ("school-rescue-cli-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path prefs = home / "prefs.sqlite";
+
+  void SetUp() override { fs::create_directories(home); }
+  void TearDown() override { fs::remove_all(home); }
+
+  struct Result {
+    int exit_code;
+    std::string err;
+  };
+  Result run(const std::string& arguments) {
+    const fs::path err_file = home / "stderr.txt";
+    const std::string command = "env HOME='" + home.string() + "' XDG_DATA_HOME= XDG_STATE_HOME= " +
+                                SR_GAME_BINARY + " " + arguments + " >/dev/null 2>'" +
+                                err_file.string() + "'";
+    const int status = std::system(command.c_str());
+    std::ifstream in(err_file);
+    return {WEXITSTATUS(status), std::string(std::istreambuf_iterator<char>(in), {})};
+  }
+
+  // The value and storage class of `key` as SQLite keeps them; empty when absent.
+  std::pair<std::string, std::string> stored(const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(prefs.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value, typeof(value) FROM prefs WHERE key = ?1", -1,
+                       &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::pair<std::string, std::string> result;
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+      result = {reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))};
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return result;
+  }
+};
+
+using Stored = std::pair<std::string, std::string>;
+
+TEST_F(CommandLineTest, FirstRunStoresBothCountersAsIntegersAndNoLanguage) {
+  EXPECT_EQ(run("--headless --frames 5 --prefs '" + prefs.string() + "'").exit_code, 0);
+  EXPECT_EQ(stored("counterLevel"), (Stored{"1", "integer"}));
+  EXPECT_EQ(stored("counterHardcore"), (Stored{"1", "integer"}));
+  EXPECT_EQ(stored("lang"), Stored{});
+  EXPECT_TRUE(fs::exists(home / ".local/state/school-rescue/school-rescue.log"));
+}
+
+TEST_F(CommandLineTest, LevelAndPassOptionsStartThere) {
+  EXPECT_EQ(run("--headless --frames 5 --level 7 --pass 2 --prefs '" + prefs.string() + "'")
+                .exit_code,
+            0);
+  EXPECT_EQ(stored("counterLevel"), (Stored{"7", "integer"}));
+  EXPECT_EQ(stored("counterHardcore"), (Stored{"2", "integer"}));
+}
+
+TEST_F(CommandLineTest, SavesInTheDataFolderByDefault) {
+  EXPECT_EQ(run("--headless --frames 1").exit_code, 0);
+  EXPECT_TRUE(fs::exists(home / ".local/share/school-rescue/prefs.sqlite"));
+}
+
+TEST_F(CommandLineTest, GarbageStoreIsMovedAsideAndTheGameStillStarts) {
+  std::ofstream(prefs) << "this is not a database, just some bytes a crash left behind";
+  const Result result = run("--headless --frames 5 --prefs '" + prefs.string() + "'");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_NE(result.err.find("moved it aside"), std::string::npos) << result.err;
+  EXPECT_EQ(stored("counterLevel"), (Stored{"1", "integer"}));
+  int aside = 0;
+  for (const auto& entry : fs::directory_iterator(home))
+    aside += entry.path().filename().string().starts_with("prefs.sqlite.corrupt-");
+  EXPECT_EQ(aside, 1);
+}
+
+TEST_F(CommandLineTest, WrongOptionsGiveOneLineAndExitCodeTwo) {
+  for (const char* arguments : {"--no-such-option", "--frames many", "--level 16", "--pass 0"}) {
+    const Result result = run(arguments);
+    EXPECT_EQ(result.exit_code, 2) << arguments;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+}
+
+TEST_F(CommandLineTest, HelpAndVersionExitCleanly) {
+  EXPECT_EQ(run("--help").exit_code, 0);
+  EXPECT_EQ(run("--version").exit_code, 0);
+}
+
+}  // namespace
