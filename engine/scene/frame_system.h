@@ -13,6 +13,8 @@ class FrameSystem {
   virtual void simulate(float seconds) { (void)seconds; }
   // Step 3, after the simulation: report trigger entries and exits.
   virtual void report_contacts() {}
+  // Step 5, after the frame ticks: move what moves by itself (navigation agents).
+  virtual void after_ticks(float seconds) { (void)seconds; }
   // Step 7: advance animators by `seconds` of scaled time and raise their events.
   virtual void animate(float seconds) { (void)seconds; }
   // Step 9: draw the frame (windowed and offscreen ways only).

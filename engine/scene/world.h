@@ -12,13 +12,13 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/routine/scheduler.h"
+#include "engine/scene/frame_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 
 namespace engine {
 
-class FrameSystem;
 class PrefStore;
 
 class World {
@@ -58,8 +58,17 @@ class World {
   // The index of the loaded scene; -1 before the first.
   int scene() const { return scene_; }
 
+  // Subsystems taking part in the frame (physics, navigation, animation, drawing, input).
+  // A system must outlive the world or be removed first.
   void add_system(FrameSystem& system);
   void remove_system(FrameSystem& system);
+  // The added system of type T, or null; how components reach their subsystem.
+  template <class T>
+  T* system() const {
+    for (FrameSystem* s : systems_)
+      if (auto* t = dynamic_cast<T*>(s)) return t;
+    return nullptr;
+  }
 
  private:
   friend class Object;

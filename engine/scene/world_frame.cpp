@@ -22,6 +22,7 @@ void World::frame(double real_seconds) {
 
   // 5. Frame ticks of all enabled components.
   tick_all(lists_.tick, &Component::on_tick);
+  for (auto* system : systems_) system->after_ticks(time_.delta);
 
   // 6. Routines are resumed.
   scheduler_.resume_frame();
