@@ -8,6 +8,8 @@
 namespace engine {
 
 void Routine::promise_type::unhandled_exception() noexcept {
+  status->error = std::current_exception();
+  if (status->error_to_parent) return;
   try {
     throw;
   } catch (const std::exception& e) {
@@ -31,10 +33,12 @@ Routine::~Routine() {
 
 bool Routine::ChildAwaiter::await_suspend(Handle waiting) {
   auto& p = waiting.promise();
-  const RoutineHandle started = p.scheduler->start(std::move(child), p.status->owner, p.name);
+  const RoutineHandle started =
+      p.scheduler->start(std::move(child), p.status->owner, p.name, /*error_to_parent=*/true);
+  status = started.status();
   if (started.done()) return false;
   p.wait = WaitKind::kRoutine;
-  p.awaited = started.status();
+  p.awaited = status;
   return true;
 }
 

@@ -15,6 +15,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,8 +41,10 @@ enum class WaitKind : std::uint8_t {
 // Shared between a running routine and its handles; outlives the coroutine.
 struct RoutineStatus {
   std::shared_ptr<const LifeFlag> owner;
-  bool finished = false;  // ran to its end, or ended by an error
-  bool stopped = false;   // stopped by its handle
+  std::exception_ptr error;  // what ended it, when an exception did
+  bool finished = false;     // ran to its end, or ended by an error
+  bool stopped = false;      // stopped by its handle
+  bool error_to_parent = false;  // a child awaited inline: its parent rethrows instead of a log
   bool done() const { return finished || stopped || !owner || !owner->alive; }
 };
 
@@ -81,7 +84,8 @@ class Routine {
   // Gives up ownership of the coroutine; the scheduler takes it over.
   Handle release() { return std::exchange(handle_, {}); }
 
-  // co_await on a routine starts it on the same owner and waits until it has ended.
+  // co_await on a routine starts it on the same owner and waits until it has ended; an error
+  // that ends the child is rethrown in the waiting routine.
   struct ChildAwaiter;
   ChildAwaiter operator co_await() &&;
 
@@ -92,13 +96,16 @@ class Routine {
 
 struct Routine::ChildAwaiter {
   Routine child;
+  std::shared_ptr<RoutineStatus> status;
   bool await_ready() const noexcept { return !child; }
   bool await_suspend(Handle waiting);
-  void await_resume() const noexcept {}
+  void await_resume() const {
+    if (status && status->error) std::rethrow_exception(status->error);
+  }
 };
 
 inline Routine::ChildAwaiter Routine::operator co_await() && {
-  return ChildAwaiter{std::move(*this)};
+  return ChildAwaiter{std::move(*this), nullptr};
 }
 
 // Refers to a started routine; reads as done once it has ended in any way.

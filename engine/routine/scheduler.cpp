@@ -22,13 +22,14 @@ void Scheduler::clear() {
 }
 
 RoutineHandle Scheduler::start(Routine routine, std::shared_ptr<const LifeFlag> owner,
-                               std::string name) {
+                               std::string name, bool error_to_parent) {
   if (!routine) return {};
   Handle h = routine.release();
   auto& p = h.promise();
   p.scheduler = this;
   p.status = std::make_shared<RoutineStatus>();
   p.status->owner = std::move(owner);
+  p.status->error_to_parent = error_to_parent;
   p.name = std::move(name);
   RoutineHandle handle(p.status);
   if (live(h)) {

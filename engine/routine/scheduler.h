@@ -23,8 +23,10 @@ class Scheduler {
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
-  // Runs `routine` at once up to its first wait. It lives while `owner` is alive.
-  RoutineHandle start(Routine routine, std::shared_ptr<const LifeFlag> owner, std::string name);
+  // Runs `routine` at once up to its first wait. It lives while `owner` is alive. With
+  // `error_to_parent`, an exception that ends it is kept for the awaiting parent, not logged.
+  RoutineHandle start(Routine routine, std::shared_ptr<const LifeFlag> owner, std::string name,
+                      bool error_to_parent = false);
 
   // The frame's resumption passes (called by the world in frame order).
   void resume_after_physics_step();

@@ -209,4 +209,23 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutineAndIsLoggedWithItsName) {
   EXPECT_TRUE(log.contains("Door 9", engine::LogLevel::kError));
 }
 
+TEST_F(RoutineTest, AnErrorInAChildAwaitedInlineEndsItsParentTooAndIsLoggedOnce) {
+  engine::LogCapture log;
+  bool parent_went_on = false;
+  auto child = []() -> Routine {
+    co_await engine::next_frame();
+    throw std::runtime_error("unknown template 'Enemy/X'");
+  };
+  auto parent = [child](bool& went_on) -> Routine {
+    co_await child();
+    went_on = true;
+  };
+  engine::RoutineHandle handle = host.start_routine(parent(parent_went_on), "Mission2");
+  t.frames(3);
+  EXPECT_TRUE(handle.done());
+  EXPECT_FALSE(parent_went_on);
+  EXPECT_EQ(log.count(engine::LogLevel::kError), 1);
+  EXPECT_TRUE(log.contains("Mission2", engine::LogLevel::kError));
+}
+
 }  // namespace
