@@ -27,8 +27,9 @@ void Object::refresh_active() {
   const bool now = active_self_ && (!parent_ || parent_->active_in_tree_);
   if (now == active_in_tree_) return;
   active_in_tree_ = now;
-  for (auto& c : components_) c->refresh();
-  for (auto& child : children_) child->refresh_active();
+  // By index: on_enable and on_disable may add components or children.
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->refresh();
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refresh_active();
 }
 
 bool Object::is_below(const Object& ancestor) const {
