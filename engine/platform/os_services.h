@@ -1,0 +1,69 @@
+#pragma once
+// What the game asks of the operating system: open a web or store address, share a text, write
+// a mail. Behind an interface so that headless runs and tests record the requests instead.
+//
+// The desktop version starts the opener program (xdg-open) with the address as its one
+// argument (posix_spawnp with an argument vector: no shell ever reads the address), does not
+// wait for it, and reaps it later. Only http, https and mailto addresses are opened; others
+// (a phone store's "market:" links) are refused, so that callers fall back to a web address.
+// On a desktop, "sharing" a text puts it on the clipboard.
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class OsServices {
+ public:
+  virtual ~OsServices() = default;
+  // Opens `address` in the user's program for it; false when it cannot.
+  virtual bool open_address(std::string_view address) = 0;
+  // Offers `text` to the user to pass on; false when it cannot.
+  virtual bool share_text(std::string_view text) = 0;
+  // Opens a new mail to `to` with the subject and body filled in; false when it cannot.
+  bool compose_mail(std::string_view to, std::string_view subject, std::string_view body);
+};
+
+// Percent-encodes everything but letters, digits and "-._~" (so a blank is "%20").
+std::string url_escape(std::string_view text);
+// "mailto:" + to + "?subject=" + escaped subject + "&body=" + escaped body.
+std::string mail_address(std::string_view to, std::string_view subject, std::string_view body);
+// True for an address the desktop opens: http, https or mailto, no blanks or control
+// characters, not mistakable for an option.
+bool openable_address(std::string_view address);
+
+// Keeps every request and opens nothing. `accept` decides what the calls return.
+class RecordingOsServices : public OsServices {
+ public:
+  std::vector<std::string> opened;
+  std::vector<std::string> shared;
+  bool accept = true;
+
+  bool open_address(std::string_view address) override;
+  bool share_text(std::string_view text) override;
+};
+
+class DesktopOsServices : public OsServices {
+ public:
+  // `opener` is looked up on PATH; it gets the address as its only argument.
+  explicit DesktopOsServices(std::string opener = "xdg-open");
+  ~DesktopOsServices() override;
+
+  bool open_address(std::string_view address) override;
+  // Puts the text on the clipboard; needs the window (SDL's video) to be up.
+  bool share_text(std::string_view text) override;
+
+  // Waits for every opener started so far; returns how many did not end with success.
+  int wait_for_openers();
+
+ private:
+  void reap_finished();
+
+  std::string opener_;
+  std::vector<pid_t> running_;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/platform/os_services.h"
+
+extern char** environ;
+
+namespace engine {
+
+DesktopOsServices::DesktopOsServices(std::string opener) : opener_(std::move(opener)) {}
+
+// Openers still running are left to finish on their own; the system reaps them after us.
+DesktopOsServices::~DesktopOsServices() {
+  reap_finished();
+}
+
+bool DesktopOsServices::open_address(std::string_view address) {
+  reap_finished();
+  if (!openable_address(address)) {
+    log_info("os: not an address this desktop opens: ", address);
+    return false;
+  }
+  std::string argument(address);
+  char* argv[] = {opener_.data(), argument.data(), nullptr};
+  // Its own process group, so that a Ctrl-C meant for the game leaves the browser alone.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  // Nothing for it to read from the game's terminal.
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  pid_t pid = 0;
+  const int failed = posix_spawnp(&pid, opener_.c_str(), &files, &attributes, argv, environ);
+  posix_spawn_file_actions_destroy(&files);
+  posix_spawnattr_destroy(&attributes);
+  if (failed != 0) {
+    log_warning("os: could not start ", opener_, ": ", std::strerror(failed));
+    return false;
+  }
+  running_.push_back(pid);
+  return true;
+}
+
+bool DesktopOsServices::share_text(std::string_view text) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+  const std::string copy(text);
+  if (SDL_SetClipboardText(copy.c_str()) != 0) {
+    log_warning("os: the clipboard refused the text: ", SDL_GetError());
+    return false;
+  }
+  log_info("os: copied to the clipboard: ", text);
+  return true;
+}
+
+int DesktopOsServices::wait_for_openers() {
+  int failures = 0;
+  for (const pid_t pid : running_) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
+  }
+  running_.clear();
+  return failures;
+}
+
+void DesktopOsServices::reap_finished() {
+  std::erase_if(running_, [](pid_t pid) {
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) != 0;
+  });
+}
+
+}  // namespace engine

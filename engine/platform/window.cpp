@@ -1,0 +1,126 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+void ask_for_gl(int msaa_samples) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa_samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa_samples);
+}
+
+SDL_Window* create(const WindowSettings& s, int msaa_samples) {
+  ask_for_gl(msaa_samples);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                          s.size.width, s.size.height, flags);
+}
+
+std::unique_ptr<Window> fail(std::string* error, const char* what) {
+  if (error) *error = std::string(what) + ": " + SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return nullptr;
+}
+
+// SDL falls back to drivers that show nothing when there is no display; a window nobody can
+// see is not what the windowed way is for, unless SDL_VIDEODRIVER asks for one by name.
+bool shows_nothing(const char* driver) {
+  const std::string_view name = driver ? driver : "";
+  return !std::getenv("SDL_VIDEODRIVER") && (name == "offscreen" || name == "dummy");
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error) *error = std::string("no display to open a window on: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (shows_nothing(SDL_GetCurrentVideoDriver())) {
+    if (error)
+      *error =
+          "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); run on a "
+          "desktop, under xvfb-run, or offscreen";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  // Multisampling is a nicety: a driver that refuses it still gets a window.
+  SDL_Window* window = create(settings, settings.msaa_samples);
+  if (!window && settings.msaa_samples > 0) window = create(settings, 0);
+  if (!window) return fail(error, "the window could not be opened");
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) {
+    SDL_DestroyWindow(window);
+    return fail(error, "no OpenGL 3.3 core context");
+  }
+  std::unique_ptr<Window> result(new Window(window, context));
+  result->fullscreen_ = settings.fullscreen;
+  if (!result->set_vsync(settings.vsync) && settings.vsync)
+    log_warning("window: vsync refused by the driver: ", SDL_GetError());
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window, &w, &h);
+  log_info("window: ", w, "x", h, " pixels, OpenGL on ", SDL_GetCurrentVideoDriver());
+  return result;
+}
+
+Window::Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+
+Window::~Window() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize Window::size() const {
+  PixelSize s;
+  SDL_GetWindowSize(window_, &s.width, &s.height);
+  return s;
+}
+
+PixelSize Window::drawable_size() const {
+  PixelSize s;
+  SDL_GL_GetDrawableSize(window_, &s.width, &s.height);
+  return s;
+}
+
+void Window::set_fullscreen(bool fullscreen) {
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    log_warning("window: fullscreen could not change: ", SDL_GetError());
+    return;
+  }
+  fullscreen_ = fullscreen;
+}
+
+bool Window::set_vsync(bool vsync) {
+  const bool done = SDL_GL_SetSwapInterval(vsync ? 1 : 0) == 0;
+  vsync_ = done ? vsync : false;
+  return done;
+}
+
+void Window::make_current() {
+  SDL_GL_MakeCurrent(window_, context_);
+}
+
+void Window::swap() {
+  SDL_GL_SwapWindow(window_);
+}
+
+std::uint32_t Window::id() const {
+  return SDL_GetWindowID(window_);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// The game's window (SDL2) with an OpenGL 3.3 core context, current on the thread that opened
+// it; the renderer draws into the current context and the loop calls swap() once per frame.
+// Resizable, aware of high-density screens (drawable_size() is in pixels, size() in window
+// points), fullscreen on the desktop's resolution when asked, vsync on by default.
+//
+// Costs: opening takes a display and a GL driver (tens of milliseconds); swap() waits for the
+// display's refresh while vsync is on.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/platform/input.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowSettings {
+  std::string title = "School Rescue";
+  PixelSize size{1280, 720};  // [Units: window points] [Limit: > 0]
+  bool fullscreen = false;
+  bool vsync = true;
+  int msaa_samples = 4;  // [Limit: 0, 2, 4 or 8] 0 = none; falls back to none if refused
+};
+
+class Window {
+ public:
+  // Opens the window and makes its context current. Null when there is no display or no
+  // OpenGL 3.3 core; then `error` (if given) says why.
+  static std::unique_ptr<Window> open(const WindowSettings& settings, std::string* error = nullptr);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  PixelSize size() const;
+  PixelSize drawable_size() const;
+  bool fullscreen() const { return fullscreen_; }
+  // Borderless on the whole screen at the desktop's resolution, or back to the window.
+  void set_fullscreen(bool fullscreen);
+  void toggle_fullscreen() { set_fullscreen(!fullscreen_); }
+  bool vsync() const { return vsync_; }
+  // False when the driver refuses (then swaps do not wait).
+  bool set_vsync(bool vsync);
+
+  void make_current();
+  // Shows the frame drawn since the last swap.
+  void swap();
+  // SDL's id of the window (window events name it).
+  std::uint32_t id() const;
+
+ private:
+  Window(SDL_Window* window, void* context);
+
+  SDL_Window* window_;
+  void* context_;  // SDL_GLContext
+  bool fullscreen_ = false;
+  bool vsync_ = false;
+};
+
+}  // namespace engine
