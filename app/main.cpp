@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/log_setup.h"
+#include "app/offscreen_run.h"
 #include "app/options.h"
 #include "app/paths.h"
 #include "bench/run_stats.h"
@@ -35,21 +36,31 @@ int run(const app::Options& options) {
 
   engine::World world(prefs, options.seed);
   content::register_all(world);
+  // Drawing joins before the scene is built, so it sees every object from the start.
+  std::unique_ptr<app::OffscreenView> offscreen;
+  if (options.offscreen) offscreen = std::make_unique<app::OffscreenView>(world, options.width, options.height);
   world.load_scene(straight_to_game ? SceneIndex::GAME : SceneIndex::MENU);
 
-  if (!options.headless)
+  if (!options.headless && !options.offscreen)
     std::cerr << "school-rescue: the window is not built yet; running headless\n";
-  if (!options.frames) std::cerr << "school-rescue: running until interrupted (Ctrl-C)\n";
+  // A screenshot run ends with its picture unless asked for more frames.
+  const bool stop_at_screenshot = !options.screenshot.empty() && !options.frames;
+  if (!options.frames && !stop_at_screenshot)
+    std::cerr << "school-rescue: running until interrupted (Ctrl-C)\n";
 
   RunStats stats;
-  for (std::int64_t frame = 0; !g_quit && (!options.frames || frame < *options.frames); ++frame) {
+  int exit_code = 0;
+  for (std::int64_t frame = 1; !g_quit && (!options.frames || frame <= *options.frames); ++frame) {
     world.frame(kHeadlessFrame);
     stats.frame_done();
+    if (frame != options.at_frame || options.screenshot.empty()) continue;
+    if (!offscreen->save(options.screenshot)) exit_code = 1;
+    if (stop_at_screenshot) break;
   }
   // As a player expects: what was reached is kept when the game is closed.
   prefs.save();
   if (options.stats) stats.print(std::cout, world.time().time);
-  return 0;
+  return exit_code;
 }
 
 }  // namespace
@@ -65,6 +76,9 @@ int main(int argc, char** argv) {
     return run(*parsed.options);
   } catch (const engine::DataError& e) {
     engine::log_error("the game data is broken: ", e.what());
+    return 1;
+  } catch (const std::runtime_error& e) {
+    engine::log_error(e.what());
     return 1;
   }
 }

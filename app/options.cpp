@@ -9,7 +9,8 @@ ParseResult parse_options(int argc, char** argv) {
   Options o;
   CLI::App cli{"School Rescue: save the school from the muscle-bound mutants.", "school-rescue"};
   cli.set_version_flag("--version", std::string("school-rescue ") + SR_VERSION);
-  cli.add_flag("--headless", o.headless, "Run with no window, GPU or sound, as fast as possible");
+  auto* headless =
+      cli.add_flag("--headless", o.headless, "Run with no window, GPU or sound, as fast as possible");
   cli.add_option("--frames", o.frames, "Quit after this many frames")->check(CLI::PositiveNumber);
   cli.add_option("--seed", o.seed, "Seed of the random source, to repeat a run exactly");
   cli.add_option("--prefs", o.prefs, "Preference file to use instead of the default one");
@@ -17,6 +18,15 @@ ParseResult parse_options(int argc, char** argv) {
   cli.add_option("--pass", o.pass, "Start at this pass through the story")
       ->check(CLI::PositiveNumber);
   cli.add_flag("--stats", o.stats, "Print run statistics at exit");
+  cli.add_flag("--offscreen", o.offscreen, "Draw every frame into an image, with no window or display")
+      ->excludes(headless);
+  auto* screenshot = cli.add_option("--screenshot", o.screenshot, "Save a PNG of the frame given by --at-frame")
+                         ->excludes(headless);
+  cli.add_option("--at-frame", o.at_frame, "The frame --screenshot saves (default 1)")
+      ->check(CLI::PositiveNumber)
+      ->needs(screenshot);
+  cli.add_option("--width", o.width, "Width of the offscreen image in pixels")->check(CLI::Range(16, 8192));
+  cli.add_option("--height", o.height, "Height of the offscreen image in pixels")->check(CLI::Range(16, 8192));
 
   try {
     cli.parse(argc, argv);
@@ -28,6 +38,12 @@ ParseResult parse_options(int argc, char** argv) {
     std::cerr << "school-rescue: " << e.what() << " (see --help)\n";
     return {std::nullopt, 2};
   }
+  if (!o.screenshot.empty() && o.frames && o.at_frame > *o.frames) {
+    std::cerr << "school-rescue: --at-frame " << o.at_frame << " is after the last frame (--frames " << *o.frames
+              << ")\n";
+    return {std::nullopt, 2};
+  }
+  if (!o.screenshot.empty()) o.offscreen = true;
   return {o, 0};
 }
 

@@ -15,6 +15,11 @@ struct Options {
   std::optional<int> level;            // start at this mission (1 to 15)
   std::optional<int> pass;             // start at this pass (from 1)
   bool stats = false;
+  bool offscreen = false;              // draw each frame into an image, with no display
+  std::string screenshot;              // save this PNG (implies offscreen)
+  std::int64_t at_frame = 1;           // ... after this frame
+  int width = 1280;                    // [Units: pixels] of the offscreen image
+  int height = 720;
 };
 
 // What parsing the command line came to.

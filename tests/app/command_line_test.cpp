@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -92,6 +93,35 @@ TEST_F(CommandLineTest, GarbageStoreIsMovedAsideAndTheGameStillStarts) {
 
 TEST_F(CommandLineTest, WrongOptionsGiveOneLineAndExitCodeTwo) {
   for (const char* arguments : {"--no-such-option", "--frames many", "--level 16", "--pass 0"}) {
+    const Result result = run(arguments);
+    EXPECT_EQ(result.exit_code, 2) << arguments;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+}
+
+// Width and height of a PNG file, or (0, 0) when it is not one.
+std::pair<int, int> png_size(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 24> head{};
+  in.read(reinterpret_cast<char*>(head.data()), head.size());
+  const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!in || !std::equal(signature, signature + 8, head.begin())) return {0, 0};
+  const auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+  return {be32(16), be32(20)};
+}
+
+TEST_F(CommandLineTest, ScreenshotWritesAPngOfTheAskedSize) {
+  const fs::path shot = home / "shot.png";
+  const Result result = run("--screenshot '" + shot.string() + "' --at-frame 3 --width 320 --height 200 --prefs '" +
+                            prefs.string() + "'");
+  if (result.err.find("cannot draw offscreen") != std::string::npos) GTEST_SKIP() << result.err;
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(png_size(shot), (std::pair<int, int>{320, 200}));
+}
+
+TEST_F(CommandLineTest, ScreenshotOptionsThatCannotWorkExitWithCodeTwo) {
+  for (const char* arguments : {"--headless --screenshot x.png", "--at-frame 5", "--screenshot x.png --frames 2 --at-frame 3",
+                                "--offscreen --width 0", "--headless --offscreen"}) {
     const Result result = run(arguments);
     EXPECT_EQ(result.exit_code, 2) << arguments;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;

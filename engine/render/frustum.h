@@ -1,0 +1,21 @@
+#pragma once
+// View volumes for culling, and the sun's shadow volume round the camera.
+
+#include "engine/core/math.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+struct Frustum {
+  Vec4 planes[6];  // inward normals: a point p is inside when dot(plane, (p, 1)) >= 0 for all
+
+  // The volume of a view-projection matrix with OpenGL's clip space.
+  static Frustum of(const Mat4& view_projection);
+  bool intersects(const Bounds& box) const;
+};
+
+// The sun's view-projection: a box of `radius` round `centre` seen along `direction`, moved in
+// whole shadow-map texels so that shadows do not shimmer as the camera moves.
+Mat4 sun_view_projection(Vec3 direction, Vec3 centre, float radius, int map_size);
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/render/glyph_atlas.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <vector>
+
+#include "engine/core/data_error.h"
+#include "engine/render/atlas.h"
+
+namespace engine {
+namespace {
+
+// The characters of the game's texts.
+std::vector<char32_t> character_set() {
+  std::vector<char32_t> set;
+  for (char32_t c = 0x20; c < 0x7f; ++c) set.push_back(c);
+  for (char32_t c = 0xa0; c <= 0x17f; ++c) set.push_back(c);   // Latin-1 and Latin Extended-A
+  for (char32_t c = 0x400; c <= 0x45f; ++c) set.push_back(c);  // Cyrillic
+  for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201c, 0x201d, 0x201e, 0x2022, 0x2026, 0x2116,
+                     0x20bd, 0x2190, 0x2192})
+    set.push_back(c);
+  return set;
+}
+
+struct FreeType {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  ~FreeType() {
+    if (face) FT_Done_Face(face);
+    if (library) FT_Done_FreeType(library);
+  }
+};
+
+// The coverage of a rendered glyph as white with that alpha.
+Image coverage_image(const FT_Bitmap& bitmap) {
+  Image image(int(bitmap.width), int(bitmap.rows), 0x00ffffff);
+  for (unsigned y = 0; y < bitmap.rows; ++y)
+    for (unsigned x = 0; x < bitmap.width; ++x)
+      image.rgba[(std::size_t(y) * bitmap.width + x) * 4 + 3] = bitmap.buffer[int(y) * bitmap.pitch + int(x)];
+  return image;
+}
+
+}  // namespace
+
+GlyphAtlas GlyphAtlas::load(const std::filesystem::path& font, int pixel_size) {
+  FreeType ft;
+  if (FT_Init_FreeType(&ft.library) || FT_New_Face(ft.library, font.c_str(), 0, &ft.face))
+    throw DataError("cannot read the font " + font.string());
+  FT_Set_Pixel_Sizes(ft.face, 0, FT_UInt(pixel_size));
+
+  GlyphAtlas atlas;
+  atlas.pixel_size_ = pixel_size;
+  atlas.line_height_ = float(ft.face->size->metrics.height) / 64.0f;
+  atlas.ascent_ = float(ft.face->size->metrics.ascender) / 64.0f;
+
+  struct Rendered {
+    char32_t code;
+    Glyph glyph;
+    Image image;
+  };
+  std::vector<Rendered> rendered;
+  for (char32_t c : character_set()) {
+    if (!FT_Get_Char_Index(ft.face, c) || FT_Load_Char(ft.face, c, FT_LOAD_RENDER)) continue;
+    const FT_GlyphSlot slot = ft.face->glyph;
+    Glyph g;
+    g.size = {float(slot->bitmap.width), float(slot->bitmap.rows)};
+    g.offset = {float(slot->bitmap_left), -float(slot->bitmap_top)};
+    g.advance = float(slot->advance.x) / 64.0f;
+    rendered.push_back({c, g, coverage_image(slot->bitmap)});
+  }
+
+  // A page tall enough for every glyph, on shelves of the line height.
+  const int side = pixel_size <= 24 ? 512 : pixel_size <= 48 ? 1024 : 2048;
+  for (int height = side / 4;; height *= 2) {
+    AtlasPacker packer(side, height, 2);
+    const auto white_at = packer.place(4, 4);
+    bool fits = white_at.has_value();
+    Image page(side, height, 0x00ffffff);
+    for (Rendered& r : rendered) {
+      const auto at = packer.place(r.image.width, r.image.height);
+      if (!at) {
+        fits = false;
+        break;
+      }
+      page.blit(r.image, at->x, at->y);
+      r.glyph.uv = uv_of(*at, {r.image.width, r.image.height}, {side, height});
+    }
+    if (!fits) continue;
+    page.blit(Image(4, 4, 0xffffffff), white_at->x, white_at->y);
+    // The middle of the patch: linear filtering never reaches its transparent border.
+    atlas.white_ = uv_of(*white_at + 1, {2, 2}, {side, height});
+    for (const Rendered& r : rendered) atlas.glyphs_[r.code] = r.glyph;
+    atlas.texture_ = std::make_shared<Texture>(std::move(page));
+    return atlas;
+  }
+}
+
+const Glyph& GlyphAtlas::glyph(char32_t code_point) const {
+  const auto it = glyphs_.find(code_point);
+  return it != glyphs_.end() ? it->second : glyphs_.at(U'?');
+}
+
+float GlyphAtlas::measure(std::string_view utf8, float scale) const {
+  float width = 0;
+  for (std::size_t at = 0; at < utf8.size();) width += glyph(next_code_point(utf8, at)).advance;
+  return width * scale;
+}
+
+Vec2 GlyphAtlas::draw(QuadBatch& batch, std::string_view utf8, Vec2 pen, Vec4 color, float scale) const {
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Glyph& g = glyph(next_code_point(utf8, at));
+    if (g.size.x > 0)
+      batch.quad(Rect{pen.x + g.offset.x * scale, pen.y + g.offset.y * scale, g.size.x * scale, g.size.y * scale},
+                 color, texture_.get(), g.uv);
+    pen.x += g.advance * scale;
+  }
+  return pen;
+}
+
+char32_t next_code_point(std::string_view text, std::size_t& at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
+  if (length == 0 || at + std::size_t(length) > text.size()) {
+    ++at;
+    return 0xfffd;
+  }
+  char32_t code = length == 1 ? lead : lead & (0x7f >> length);
+  for (int i = 1; i < length; ++i) {
+    const unsigned char next = byte(at + std::size_t(i));
+    if ((next & 0xc0) != 0x80) {
+      at += std::size_t(i);
+      return 0xfffd;
+    }
+    code = (code << 6) | (next & 0x3f);
+  }
+  at += std::size_t(length);
+  return code;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/render/image.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
+#include "engine/core/log.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
+
+namespace engine {
+
+Image::Image(int w, int h, std::uint32_t fill) : width(w), height(h), rgba(std::size_t(w) * h * 4) {
+  for (std::size_t i = 0; i < rgba.size(); i += 4) std::memcpy(&rgba[i], &fill, 4);
+}
+
+Vec4 Image::pixel(int x, int y) const {
+  const std::uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
+  return Vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+}
+
+void Image::set_pixel(int x, int y, Vec4 color) {
+  const std::uint32_t packed = pack_color(color);
+  std::memcpy(&rgba[(std::size_t(y) * width + x) * 4], &packed, 4);
+}
+
+void Image::blit(const Image& source, int x, int y) {
+  assert(x >= 0 && y >= 0 && x + source.width <= width && y + source.height <= height);
+  for (int row = 0; row < source.height; ++row)
+    std::memcpy(&rgba[(std::size_t(y + row) * width + x) * 4],
+                &source.rgba[std::size_t(row) * source.width * 4], std::size_t(source.width) * 4);
+}
+
+Vec4 hex_color(std::uint32_t rrggbb, float alpha) {
+  return {((rrggbb >> 16) & 0xff) / 255.0f, ((rrggbb >> 8) & 0xff) / 255.0f, (rrggbb & 0xff) / 255.0f,
+          alpha};
+}
+
+std::uint32_t pack_color(Vec4 color) {
+  const auto byte = [](float c) { return std::uint32_t(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(color.a) << 24;
+}
+
+bool write_png(const std::filesystem::path& path, const Image& image) {
+  if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+    log_error("could not write the image ", path.string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/render/quad_batch.h"
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+QuadBatch::Run& QuadBatch::run_for(const Texture* texture) {
+  if (!runs_.empty()) {
+    Run& last = runs_.back();
+    const bool same_clip = last.clipped == clipped_ &&
+                           (!clipped_ || (last.scissor.x == scissor_.x && last.scissor.y == scissor_.y &&
+                                          last.scissor.w == scissor_.w && last.scissor.h == scissor_.h));
+    if (last.texture == texture && same_clip) return last;
+  }
+  return runs_.emplace_back(Run{texture, clipped_, scissor_, std::uint32_t(vertices_.size() / 4), 0});
+}
+
+void QuadBatch::quad(const Rect& a, Vec4 color, const Texture* texture, UvRect uv) {
+  const Vec2 corners[4] = {{a.x, a.y}, {a.x + a.w, a.y}, {a.x + a.w, a.y + a.h}, {a.x, a.y + a.h}};
+  quad(corners, color, texture, uv);
+}
+
+void QuadBatch::quad(std::span<const Vec2, 4> c, Vec4 color, const Texture* texture, UvRect uv) {
+  ++run_for(texture).quads;
+  const std::uint32_t packed = pack_color(color);
+  const Vec2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
+  for (int i = 0; i < 4; ++i) vertices_.push_back({Vec3(c[std::size_t(i)], 0), uvs[i], packed});
+}
+
+void QuadBatch::set_scissor(const Rect& area) {
+  clipped_ = true;
+  scissor_ = area;
+}
+
+void QuadBatch::clear_scissor() { clipped_ = false; }
+
+void QuadBatch::clear() {
+  vertices_.clear();
+  runs_.clear();
+  clipped_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/render/render_system.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/frustum.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sun.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+void list_existing(Object& object, RenderSystem& system) {
+  for (const auto& c : object.components())
+    if (auto* drawn = dynamic_cast<DrawnComponent*>(c.get()); drawn && drawn->active_and_enabled())
+      system.join(*drawn);
+  for (const auto& child : object.children()) list_existing(*child, system);
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world, Renderer& renderer) : world_(world), renderer_(renderer) {
+  world_.add_system(*this);
+  for (const auto& root : world_.roots()) list_existing(*root, *this);
+}
+
+RenderSystem::~RenderSystem() {
+  world_.remove_system(*this);
+  const auto release = [](auto& list) {
+    for (DrawnComponent* c : list) c->joined_ = nullptr, c->slot_ = -1;
+  };
+  release(meshes_);
+  release(cameras_);
+  release(suns_);
+  release(particles_);
+  release(lines_);
+}
+
+template <class T>
+std::vector<T*>& RenderSystem::list_of() {
+  if constexpr (std::is_same_v<T, MeshRenderer>) return meshes_;
+  else if constexpr (std::is_same_v<T, Camera>) return cameras_;
+  else if constexpr (std::is_same_v<T, Sun>) return suns_;
+  else if constexpr (std::is_same_v<T, ParticleSystem>) return particles_;
+  else return lines_;
+}
+
+void RenderSystem::join(DrawnComponent& c) {
+  if (c.joined_) return;
+  const auto add = [&](auto* typed) {
+    auto& list = list_of<std::remove_pointer_t<decltype(typed)>>();
+    c.joined_ = this;
+    c.slot_ = int(list.size());
+    list.push_back(typed);
+  };
+  switch (c.kind()) {
+    case DrawnKind::kMeshRenderer: add(static_cast<MeshRenderer*>(&c)); break;
+    case DrawnKind::kCamera: add(static_cast<Camera*>(&c)); break;
+    case DrawnKind::kSun: add(static_cast<Sun*>(&c)); break;
+    case DrawnKind::kParticles: add(static_cast<ParticleSystem*>(&c)); break;
+    case DrawnKind::kLine: add(static_cast<LineRenderer*>(&c)); break;
+  }
+}
+
+void RenderSystem::leave(DrawnComponent& c) {
+  if (c.joined_ != this) return;
+  const auto remove = [&](auto& list) {
+    // Order matters only for cameras and suns (the first one wins), so those keep theirs.
+    const auto at = std::size_t(c.slot_);
+    if (c.kind() == DrawnKind::kCamera || c.kind() == DrawnKind::kSun) {
+      list.erase(list.begin() + std::ptrdiff_t(at));
+      for (std::size_t i = at; i < list.size(); ++i) list[i]->slot_ = int(i);
+    } else {
+      list[at] = list.back();
+      list[at]->slot_ = int(at);
+      list.pop_back();
+    }
+  };
+  switch (c.kind()) {
+    case DrawnKind::kMeshRenderer: remove(meshes_); break;
+    case DrawnKind::kCamera: remove(cameras_); break;
+    case DrawnKind::kSun: remove(suns_); break;
+    case DrawnKind::kParticles: remove(particles_); break;
+    case DrawnKind::kLine: remove(lines_); break;
+  }
+  c.joined_ = nullptr;
+  c.slot_ = -1;
+}
+
+Camera* RenderSystem::main_camera() const {
+  Camera* first = nullptr;
+  for (Camera* camera : cameras_) {
+    if (camera->target || !camera->alive()) continue;
+    if (camera->object().tag() == "MainCamera") return camera;
+    if (!first) first = camera;
+  }
+  return first;
+}
+
+Sun* RenderSystem::sun() const {
+  for (Sun* s : suns_)
+    if (s->alive()) return s;
+  return nullptr;
+}
+
+void RenderSystem::draw() {
+  if (!drawing) return;
+  renderer_.reset_stats();
+  for (Camera* camera : cameras_)
+    if (camera->target && camera->alive()) render(*camera);
+  if (Camera* camera = main_camera()) render(*camera);
+  else if (surface_.width > 0) {
+    // No camera yet (a scene still loading): an empty frame rather than last frame's leftovers.
+    DrawLists none;
+    renderer_.draw_view(ViewSetup{}, none, surface_);
+  }
+  if (surface_.width > 0) renderer_.draw_quads(overlay_, surface_);
+  overlay_.clear();
+  stats_ = renderer_.stats();
+}
+
+void RenderSystem::render(const Camera& camera) {
+  const Surface surface = camera.target ? renderer_.surface_of(*camera.target) : surface_;
+  if (surface.width <= 0 || surface.height <= 0) return;
+  const float aspect = float(surface.width) / float(surface.height);
+  const ViewSetup view = view_of(camera, aspect);
+  gather(camera, view);
+  renderer_.draw_view(view, lists_, surface);
+}
+
+const DrawLists& RenderSystem::gather_for(const Camera& camera, float aspect) {
+  gather(camera, view_of(camera, aspect));
+  return lists_;
+}
+
+ViewSetup RenderSystem::view_of(const Camera& camera, float aspect) const {
+  ViewSetup view;
+  view.view = camera.view_matrix();
+  view.projection = camera.projection_matrix(aspect);
+  view.eye = camera.transform().position();
+  view.background = camera.background;
+  view.fog = camera.fog;
+  if (const Sun* s = sun()) {
+    view.sun_direction = s->direction();
+    view.sun_color = Vec3(s->color) * s->intensity;
+    view.sky = Vec3(s->sky);
+    view.ground = Vec3(s->ground);
+    view.shadow_strength = s->shadow_strength;
+    const float radius = s->shadow_distance * 0.5f;
+    const Vec3 centre = view.eye + camera.transform().forward() * radius;
+    view.sun_view_projection = sun_view_projection(view.sun_direction, centre, radius * 1.2f, Renderer::kShadowMapSize);
+  }
+  return view;
+}
+
+void RenderSystem::gather(const Camera& camera, const ViewSetup& view) {
+  lists_.clear();
+  const Frustum seen = Frustum::of(view.projection * view.view);
+  const Frustum lit = Frustum::of(view.sun_view_projection);
+  const bool shadows = view.shadow_strength > 0;
+  // A destroyed object leaves the lists at the end of the frame, but is gone from the moment of
+  // the call: alive() keeps it out of this frame already.
+  for (const MeshRenderer* r : meshes_) {
+    if (!r->alive() || !r->mesh || !r->material || r->mesh->indices.empty()) continue;
+    if (r->material->surface().amount >= 1) continue;  // fully dissolved: nothing to draw
+    const Mat4 model = r->transform().world_matrix();
+    const Bounds box = r->mesh->bounds().transformed(model);
+    const float distance = glm::length(box.center() - view.eye);
+    if (distance > camera.cull_distance(r->object().layer())) continue;
+    const DrawItem item{r->mesh.get(), r->material.get(), model, distance};
+    const bool opaque = r->material->blend() == BlendMode::kOpaque;
+    if (shadows && opaque && r->cast_shadows && lit.intersects(box))
+      lists_.casters.push_back({r->shadow_mesh ? r->shadow_mesh.get() : item.mesh, item.material, model, distance});
+    if (!seen.intersects(box)) continue;
+    (opaque ? lists_.opaque : lists_.transparent).push_back(item);
+  }
+  for (const ParticleSystem* p : particles_)
+    if (p->alive() && !p->particles().empty()) lists_.particles.push_back(p);
+  for (const LineRenderer* l : lines_)
+    if (l->alive() && l->points.size() >= 2) lists_.lines.push_back(l);
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+// The frame's drawing: a FrameSystem whose draw hook renders every camera that has a render
+// target, then the world's main camera into the surface (the window or an offscreen target),
+// then the overlay batch over it. It lists the drawn components while they are enabled and
+// active; the headless way simply has no RenderSystem, and then nothing here is touched.
+// Culling: a renderer is drawn when its bounds meet the camera's view and its bounds' centre is
+// within the camera's drawing distance for its object's layer.
+// Costs: per frame, a pass over the listed components and a sort of the visible ones; no
+// allocation once the lists have grown.
+
+#include <vector>
+
+#include "engine/render/quad_batch.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/frame_system.h"
+
+namespace engine {
+
+class Camera;
+class DrawnComponent;
+class LineRenderer;
+class MeshRenderer;
+class Object;
+class ParticleSystem;
+class Sun;
+class World;
+
+class RenderSystem : public FrameSystem {
+ public:
+  // Joins `world` at once and lists the drawn components it already holds; both the world and
+  // the renderer must outlive it.
+  RenderSystem(World& world, Renderer& renderer);
+  ~RenderSystem() override;
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  // Where the main camera draws (the window's framebuffer 0 and its size, or an offscreen target).
+  void set_surface(const Surface& surface) { surface_ = surface; }
+  const Surface& surface() const { return surface_; }
+  // Quads for this frame's UI: fill it before drawing (ticks, late ticks); drawn over the world
+  // and emptied by draw().
+  QuadBatch& overlay() { return overlay_; }
+  // While false, draw() does nothing (a minimised window).
+  bool drawing = true;
+
+  void draw() override;
+  // Draws `camera` now into its target, or into the surface when it has none.
+  void render(const Camera& camera);
+
+  // The camera tagged "MainCamera" without a target, else the first listed without one; or null.
+  Camera* main_camera() const;
+  // The first listed sun still alive, or null.
+  Sun* sun() const;
+  // Merges the static mesh renderers below `root` that share a material, layer and shadow
+  // setting, cell by cell of `cell_size` metres (so culling still works), into new renderers on
+  // "Static Batch" objects under `root`; the merged ones are disabled. Returns the batches made.
+  int batch_static(Object& root, float cell_size = 12);
+
+  // Lists what `camera` sees at `aspect`, as render() does before drawing; for measurements.
+  const DrawLists& gather_for(const Camera& camera, float aspect);
+
+  Renderer& renderer() { return renderer_; }
+  // What the last draw() drew.
+  const RenderStats& stats() const { return stats_; }
+
+  void join(DrawnComponent& component);
+  void leave(DrawnComponent& component);
+
+ private:
+  template <class T>
+  std::vector<T*>& list_of();
+  void gather(const Camera& camera, const ViewSetup& view);
+  ViewSetup view_of(const Camera& camera, float aspect) const;
+
+  World& world_;
+  Renderer& renderer_;
+  Surface surface_;
+  QuadBatch overlay_;
+  DrawLists lists_;
+  RenderStats stats_;
+  std::vector<MeshRenderer*> meshes_;
+  std::vector<Camera*> cameras_;
+  std::vector<Sun*> suns_;
+  std::vector<ParticleSystem*> particles_;
+  std::vector<LineRenderer*> lines_;
+};
+
+}  // namespace engine

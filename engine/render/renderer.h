@@ -1,0 +1,134 @@
+#pragma once
+// The renderer: draws into the currently bound GL context (OpenGL 3.3 core or OpenGL ES 3.0),
+// into a framebuffer of a given size, so the window (an SDL context) and the offscreen way (an
+// EGL context and a render target) share it. It knows nothing of the scene: the RenderSystem
+// hands it what to draw. Passes: the sun's shadow map, opaque lit front to back, transparent
+// back to front, lines, additive particles; then, separately, 2D batches.
+// Costs: a steady frame allocates nothing. Small meshes are merged on the CPU into one call per
+// material (one in all for the shadow pass): on a software rasteriser a call costs about as much
+// as a few hundred triangles. Big meshes, particle systems, lines and runs of the 2D batch take
+// a call each.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/lifetime.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/quad_batch.h"
+#include "engine/render/render_target.h"
+#include "engine/render/shaders.h"
+
+namespace engine {
+
+class LineRenderer;
+class ParticleSystem;
+
+// A framebuffer to draw into: 0 is the window's.
+struct Surface {
+  unsigned framebuffer = 0;
+  int width = 0;   // [Units: pixels]
+  int height = 0;  // [Units: pixels]
+};
+
+struct DrawItem {
+  const Mesh* mesh;
+  const Material* material;
+  Mat4 model;
+  float distance;  // [Units: m] from the eye, for sorting
+};
+
+// What one view needs to know about the world.
+struct ViewSetup {
+  Mat4 view{1};
+  Mat4 projection{1};
+  Vec3 eye{0};
+  Vec4 background{0, 0, 0, 1};
+  Fog fog;
+  Vec3 sun_direction{0, -1, 0};  // the way the light travels
+  Vec3 sun_color{0};
+  Vec3 sky{0.8f};
+  Vec3 ground{0.6f};
+  float shadow_strength = 0;  // 0: no shadow pass
+  Mat4 sun_view_projection{1};
+};
+
+// What the RenderSystem found visible; the renderer sorts the lists in place.
+struct DrawLists {
+  std::vector<DrawItem> opaque;
+  std::vector<DrawItem> transparent;  // blended and additive meshes
+  std::vector<DrawItem> casters;
+  std::vector<const ParticleSystem*> particles;
+  std::vector<const LineRenderer*> lines;
+  void clear();
+};
+
+struct RenderStats {
+  int draw_calls = 0;
+  std::int64_t triangles = 0;
+};
+
+class Renderer {
+ public:
+  // [Units: texels] [Limit: power of two] Side of the sun's shadow map.
+  static constexpr int kShadowMapSize = 512;
+
+  // Needs a current context; throws std::runtime_error with the log when a shader fails.
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  ShaderDialect dialect() const { return dialect_; }
+
+  // Clears `surface` to the background and draws the view.
+  void draw_view(const ViewSetup& view, DrawLists& lists, const Surface& surface);
+  // Draws the batch over what `surface` holds.
+  void draw_quads(const QuadBatch& batch, const Surface& surface);
+  // The framebuffer of `target`, made on first use.
+  Surface surface_of(const RenderTarget& target);
+  // What `surface` holds, top row first.
+  Image read_pixels(const Surface& surface);
+
+  // Counts since the last reset_stats().
+  const RenderStats& stats() const { return stats_; }
+  void reset_stats() { stats_ = {}; }
+
+ public:
+  struct Programs;  // GL objects, in renderer_parts.h
+
+ private:
+  struct Streams;
+  struct Merger;
+
+  void shadow_pass(const ViewSetup& view, const std::vector<DrawItem>& casters);
+  void mesh_pass(const std::vector<DrawItem>& items, bool blended);
+  void set_view_uniforms(const ViewSetup& view, float shadow_strength);
+  void set_surface_uniforms(int variant, const Material& material);
+  void draw_mesh(const Mesh& mesh);
+  // Draws the merged small meshes with the current program's model matrix set to the identity.
+  void flush_merged(int model_uniform);
+  void draw_lines(const ViewSetup& view, const std::vector<const LineRenderer*>& lines);
+  void draw_particles(const ViewSetup& view, const std::vector<const ParticleSystem*>& systems);
+  void draw_sprites(const Material& material, const Texture* fallback);
+  void set_blend(BlendMode blend);
+  void bind_texture(int unit, const Texture* texture);
+  void bind_mesh(const Mesh& mesh);
+
+  Lifetime lifetime_;  // our GL names are valid while this lives
+  ShaderDialect dialect_;
+  std::unique_ptr<Programs> programs_;
+  std::unique_ptr<Streams> streams_;
+  std::unique_ptr<Merger> merger_;
+  Texture white_;
+  Texture dot_;
+  unsigned shadow_framebuffer_ = 0;
+  unsigned shadow_map_ = 0;
+  RenderStats stats_;
+};
+
+}  // namespace engine

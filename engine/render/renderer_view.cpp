@@ -1,0 +1,208 @@
+// The world's passes: the sun's shadow map, then opaque, transparent, lines and particles.
+
+#include <algorithm>
+#include <tuple>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/renderer.h"
+#include "engine/render/renderer_parts.h"
+
+namespace engine {
+namespace {
+
+void uniform(GLint at, Vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
+void uniform(GLint at, Vec4 v) { glUniform4f(at, v.x, v.y, v.z, v.w); }
+void uniform(GLint at, const Mat4& m) { glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(m)); }
+
+// Which lit program draws the material.
+int variant_of(const Material& m) {
+  return (m.surface().amount > 0 ? Renderer::Programs::kDissolving : 0) |
+         (m.surface().main_texture ? Renderer::Programs::kTextured : 0);
+}
+
+// [Units: m] Depth steps within which draws are grouped by material, so small meshes of one
+// material (a character's parts) merge into one call while the order stays roughly front to back.
+constexpr float kDepthStep = 4;
+
+// By program, whole surfaces first (the dissolving few may discard, which spoils early depth
+// tests), then front to back in steps, so the depth test hides what is behind before shading.
+void sort_opaque(std::vector<DrawItem>& items) {
+  const auto key = [](const DrawItem& i) {
+    const int v = variant_of(*i.material);
+    return std::tuple((v & Renderer::Programs::kDissolving) * 2 + (v & Renderer::Programs::kTextured) / 2,
+                      int(i.distance / kDepthStep), i.material, i.distance);
+  };
+  std::sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
+}
+
+}  // namespace
+
+void Renderer::draw_view(const ViewSetup& view, DrawLists& lists, const Surface& surface) {
+  merger_->begin_view();
+  const bool shadows = view.shadow_strength > 0 && !lists.casters.empty();
+  if (shadows) {
+    std::partition(lists.casters.begin(), lists.casters.end(), [](const DrawItem& i) {
+      return (variant_of(*i.material) & Programs::kDissolving) == 0;
+    });
+    shadow_pass(view, lists.casters);
+  }
+
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+  glViewport(0, 0, surface.width, surface.height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(view.background.r, view.background.g, view.background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);  // our meshes wind with cross(b - a, c - a) outwards; seen from outside, clockwise
+
+  sort_opaque(lists.opaque);
+  std::sort(lists.transparent.begin(), lists.transparent.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+
+  set_view_uniforms(view, shadows ? view.shadow_strength : 0);
+  mesh_pass(lists.opaque, false);
+  mesh_pass(lists.transparent, true);
+  draw_lines(view, lists.lines);
+  draw_particles(view, lists.particles);
+
+  set_blend(BlendMode::kOpaque);
+  glBindVertexArray(0);
+}
+
+void Renderer::shadow_pass(const ViewSetup& view, const std::vector<DrawItem>& casters) {
+  glBindFramebuffer(GL_FRAMEBUFFER, shadow_framebuffer_);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  // A border of one texel stays clear: lookups beyond the map clamp to it and read as sunlit.
+  glViewport(1, 1, kShadowMapSize - 2, kShadowMapSize - 2);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);  // thin walls and planes cast from both faces
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  for (const Programs::Shadow& p : programs_->shadow) {
+    glUseProgram(p.id);
+    uniform(p.view_proj, view.sun_view_projection);
+  }
+  int variant = -1;
+  const Material* last = nullptr;
+  for (const DrawItem& item : casters) {
+    const int dissolving = variant_of(*item.material) & Programs::kDissolving;
+    const Programs::Shadow& p = programs_->shadow[dissolving];
+    if (variant != dissolving) {
+      flush_merged(programs_->shadow[0].model);
+      variant = dissolving;
+      glUseProgram(p.id);
+      last = nullptr;
+    }
+    // Whole casters need no material in this pass: every small one shares one call.
+    if (!dissolving && Merger::takes(*item.mesh)) {
+      merger_->add(*item.mesh, item.model, false);
+      continue;
+    }
+    if (dissolving && item.material != last) {
+      last = item.material;
+      glUniform2f(p.dissolve, last->surface().amount, last->surface().start_amount);
+    }
+    uniform(p.model, item.model);
+    draw_mesh(*item.mesh);
+  }
+  flush_merged(programs_->shadow[0].model);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::set_view_uniforms(const ViewSetup& view, float shadow_strength) {
+  // From the sun's clip space to shadow-map texture space, shrunk by the border texel the shadow
+  // pass leaves clear.
+  const float inner = float(kShadowMapSize - 2) / float(kShadowMapSize);
+  const Mat4 to_inner_texels = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f * inner, 0.5f * inner, 0.5f));
+  for (const Programs::Lit& p : programs_->lit) {
+    glUseProgram(p.id);
+    uniform(p.view_proj, view.projection * view.view);
+    uniform(p.light_view_proj, to_inner_texels * view.sun_view_projection);
+    glUniform1f(p.shadow_offset, 0.04f);
+    uniform(p.shadow, Vec4(shadow_strength, 0, 0, 0));
+    uniform(p.sun_dir, -glm::normalize(view.sun_direction));
+    uniform(p.sun_color, view.sun_color);
+    uniform(p.sky, view.sky);
+    uniform(p.ground, view.ground);
+    uniform(p.eye, view.eye);
+    uniform(p.fog_color, view.fog.color);
+    uniform(p.fog, Vec4(view.fog.start, view.fog.end, view.fog.strength, 0));
+  }
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadow_map_);
+}
+
+void Renderer::set_surface_uniforms(int variant, const Material& material) {
+  const Programs::Lit& p = programs_->lit[variant];
+  const SurfaceValues& s = material.surface();
+  uniform(p.color, s.color);
+  uniform(p.tint, s.tint);
+  uniform(p.emission, s.emission);
+  uniform(p.edge_color, s.edge_color);
+  glUniform2f(p.dissolve, s.amount, s.start_amount);
+  glUniform1f(p.lit, material.shading() == Shading::kLit ? 1.0f : 0.0f);
+  if (s.main_texture) bind_texture(0, s.main_texture.get());
+  if (material.double_sided) glDisable(GL_CULL_FACE);
+  else glEnable(GL_CULL_FACE);
+  set_blend(material.blend());
+}
+
+void Renderer::mesh_pass(const std::vector<DrawItem>& items, bool blended) {
+  set_blend(blended ? BlendMode::kTransparent : BlendMode::kOpaque);
+  int variant = -1;
+  const Material* last = nullptr;
+  const Programs::Lit* p = nullptr;
+  const auto flush = [&] {
+    if (merger_->empty()) return;
+    glUniformMatrix3fv(p->normal_matrix, 1, GL_FALSE, glm::value_ptr(Mat3(1)));
+    flush_merged(p->model);
+  };
+  for (const DrawItem& item : items) {
+    if (variant != variant_of(*item.material)) {
+      if (p) flush();
+      variant = variant_of(*item.material);
+      p = &programs_->lit[variant];
+      glUseProgram(p->id);
+      last = nullptr;  // uniforms belong to a program
+    }
+    if (item.material != last) {
+      flush();  // what was merged is drawn with its own material
+      last = item.material;
+      set_surface_uniforms(variant, *last);
+    }
+    // Blended things keep their back-to-front order one by one.
+    if (!blended && Merger::takes(*item.mesh)) {
+      merger_->add(*item.mesh, item.model, true);
+      continue;
+    }
+    uniform(p->model, item.model);
+    const Mat3 normal_matrix = glm::inverseTranspose(Mat3(item.model));
+    glUniformMatrix3fv(p->normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+    draw_mesh(*item.mesh);
+  }
+  if (p) flush();
+  glEnable(GL_CULL_FACE);
+}
+
+void Renderer::flush_merged(int model_uniform) {
+  if (merger_->empty()) return;
+  uniform(model_uniform, Mat4(1));
+  merger_->flush(stats_);
+}
+
+void Renderer::draw_mesh(const Mesh& mesh) {
+  bind_mesh(mesh);
+  glDrawElements(GL_TRIANGLES, GLsizei(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+  ++stats_.draw_calls;
+  stats_.triangles += std::int64_t(mesh.triangle_count());
+}
+
+}  // namespace engine

@@ -1,0 +1,289 @@
+// A small known scene drawn offscreen, checked at sample pixels.
+
+#include "tests/engine/render/offscreen_fixture.h"
+
+namespace {
+
+using engine::Vec3;
+using engine::Vec4;
+using test::near_color;
+
+struct ScenePixels : test::OffscreenTest {};
+
+float brightness(Vec4 c) { return c.r + c.g + c.b; }
+
+TEST_F(ScenePixels, LitCubeIsItsColourAndBrighterOnTheSunnySide) {
+  camera({0, 1.2f, -4}).transform().set_euler_angles({15, 0, 0});
+  engine::Object& light = tw.world.create("Sun");
+  light.transform().look_along({1, -1, 0.5f});  // from the upper left
+  light.add<engine::Sun>();
+  auto material = std::make_shared<engine::Material>();
+  material->set_color("_Color", engine::hex_color(0xd04030));
+  shape(engine::make_box({1.4f, 1.4f, 1.4f}), material).transform().set_euler_angles({0, 45, 0});
+
+  const engine::Image image = frame();
+  const Vec4 left = image.pixel(24, 36), right = image.pixel(40, 36);
+  EXPECT_GT(left.r, left.g + 0.2f);
+  EXPECT_GT(right.r, right.b + 0.1f);
+  EXPECT_GT(brightness(left), brightness(right) + 0.15f) << "the face turned to the sun is brighter";
+  EXPECT_TRUE(near_color(image.pixel(1, 1), {0, 0, 0, 1})) << "the background is left alone";
+}
+
+struct DissolveCase {
+  float amount;
+  bool surface_shows;
+};
+
+struct Dissolve : test::OffscreenTest, ::testing::WithParamInterface<DissolveCase> {};
+
+TEST_P(Dissolve, AmountZeroShowsTheSurfaceWholeAndOneRemovesIt) {
+  camera();
+  auto material = unlit(engine::hex_color(0x3366ff));
+  material->set_float("_Amount", GetParam().amount);
+  shape(engine::make_box({3, 3, 1}), material);
+  const engine::Image image = frame();
+  int shown = 0;
+  for (int y = 24; y < 40; ++y)
+    for (int x = 24; x < 40; ++x) shown += near_color(image.pixel(x, y), engine::hex_color(0x3366ff));
+  if (GetParam().surface_shows) EXPECT_EQ(shown, 16 * 16);
+  else EXPECT_EQ(shown, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, Dissolve,
+                         ::testing::Values(DissolveCase{0.0f, true}, DissolveCase{1.0f, false}));
+
+TEST_F(ScenePixels, HalfDissolvedSurfaceHasHolesAndAnEdgeOfTheAnimateColour) {
+  camera();
+  auto material = unlit(engine::hex_color(0x3366ff));
+  material->set_float("_Amount", 0.5f);
+  material->set_float("_StartAmount", 0.1f);
+  material->set_color("_ColorAnimate", {1, 0.5f, 0, 0});
+  shape(engine::make_box({3, 3, 1}), material);
+  const engine::Image image = frame();
+  int surface = 0, holes = 0, edge = 0;
+  for (int y = 16; y < 48; ++y)
+    for (int x = 16; x < 48; ++x) {
+      const Vec4 c = image.pixel(x, y);
+      surface += near_color(c, engine::hex_color(0x3366ff));
+      holes += near_color(c, {0, 0, 0, 1});
+      edge += c.r > 0.9f && c.b < 0.1f;
+    }
+  EXPECT_GT(surface, 50);
+  EXPECT_GT(holes, 50);
+  EXPECT_GT(edge, 10);
+}
+
+TEST_F(ScenePixels, TransparentQuadBlendsOverTheOpaqueOneBehindIt) {
+  camera();
+  shape(engine::make_box({4, 4, 0.1f}), unlit({0, 0, 1, 1}), {0, 0, 2});
+  shape(engine::make_box({1.5f, 1.5f, 0.01f}), unlit({1, 0, 0, 0.5f}, engine::BlendMode::kTransparent));
+  const engine::Image image = frame();
+  EXPECT_TRUE(near_color(image.pixel(32, 32), {0.5f, 0, 0.5f, 1}));
+  EXPECT_TRUE(near_color(image.pixel(20, 32), {0, 0, 1, 1})) << "outside the quad the opaque one shows";
+}
+
+TEST_F(ScenePixels, TransparentThingsBehindOpaqueOnesAreHidden) {
+  camera();
+  shape(engine::make_box({4, 4, 0.1f}), unlit({0, 0, 1, 1}));
+  shape(engine::make_box({1.5f, 1.5f, 0.01f}), unlit({1, 0, 0, 0.5f}, engine::BlendMode::kTransparent), {0, 0, 2});
+  EXPECT_TRUE(near_color(frame().pixel(32, 32), {0, 0, 1, 1}));
+}
+
+TEST_F(ScenePixels, EmissionAddsAndTintMultiplies) {
+  camera();
+  auto material = unlit({0.2f, 0.2f, 0.2f, 1});
+  material->set_color("_EmissionColor", {0.5f, 0, 0, 1});
+  material->set_color("_TintColor", {1, 0.5f, 1, 1});
+  shape(engine::make_box({3, 3, 1}), material);
+  EXPECT_TRUE(near_color(frame().pixel(32, 32), {0.7f, 0.1f, 0.2f, 1}));
+}
+
+struct LayerCase {
+  float layer_distance;
+  bool far_cube_drawn;
+};
+
+struct LayerDistance : test::OffscreenTest, ::testing::WithParamInterface<LayerCase> {};
+
+TEST_P(LayerDistance, ObjectsOfALayerBeyondItsDistanceAreNotDrawn) {
+  engine::Camera& c = camera({0, 0, 0});
+  c.layer_cull_distances[9] = GetParam().layer_distance;
+  engine::MeshRenderer& near = shape(engine::make_box({1, 1, 1}), unlit({0, 1, 0, 1}), {-1.5f, 0, 10});
+  engine::MeshRenderer& far = shape(engine::make_box({8, 8, 8}), unlit({1, 0, 0, 1}), {8, 0, 40});
+  near.object().set_layer(9);
+  far.object().set_layer(9);
+  const engine::Image image = frame();
+  EXPECT_TRUE(near_color(image.pixel(24, 32), {0, 1, 0, 1})) << "the near cube always shows";
+  EXPECT_EQ(near_color(image.pixel(40, 32), {1, 0, 0, 1}), GetParam().far_cube_drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, LayerDistance,
+                         ::testing::Values(LayerCase{0, true}, LayerCase{30, false}, LayerCase{45, true}));
+
+TEST_F(ScenePixels, RenderersOutsideTheViewAreNotDrawn) {
+  camera();
+  shape(engine::make_box({1, 1, 1}), unlit({1, 1, 1, 1}), {0, 0, -10});  // behind the camera
+  shape(engine::make_box({1, 1, 1}), unlit({1, 1, 1, 1}), {40, 0, 0});   // far to the right
+  shape(engine::make_box({1, 1, 1}), unlit({1, 1, 1, 1}), {0, 0, 0});
+  frame();
+  EXPECT_EQ(system->stats().draw_calls, 1);
+}
+
+TEST_F(ScenePixels, CameraLooksAlongItsForwardWithXToTheRight) {
+  camera();
+  shape(engine::make_box({1, 1, 1}), unlit({1, 0, 0, 1}), {1.5f, 0, 0});
+  shape(engine::make_box({1, 1, 1}), unlit({0, 1, 0, 1}), {0, 1.5f, 0});
+  const engine::Image image = frame();
+  EXPECT_TRUE(near_color(image.pixel(48, 32), {1, 0, 0, 1})) << "+x on the right";
+  EXPECT_TRUE(near_color(image.pixel(32, 16), {0, 1, 0, 1})) << "+y at the top";
+}
+
+TEST_F(ScenePixels, DisabledRendererIsNotDrawnAndComesBackWhenEnabled) {
+  camera();
+  engine::MeshRenderer& r = shape(engine::make_box({2, 2, 2}), unlit({1, 1, 0, 1}));
+  r.set_enabled(false);
+  EXPECT_TRUE(near_color(frame().pixel(32, 32), {0, 0, 0, 1}));
+  r.set_enabled(true);
+  EXPECT_TRUE(near_color(frame().pixel(32, 32), {1, 1, 0, 1}));
+}
+
+TEST_F(ScenePixels, CameraWithATargetDrawsIntoItsTexture) {
+  camera();
+  engine::Camera& icon = camera({0, 0, -5});
+  icon.object().set_tag("Untagged");
+  icon.background = {0, 0, 1, 1};
+  icon.target = std::make_shared<engine::RenderTarget>(16, 16);
+  shape(engine::make_box({2, 2, 2}), unlit({1, 1, 0, 1}));
+  frame();
+  const engine::Image drawn = renderer->read_pixels(renderer->surface_of(*icon.target));
+  EXPECT_TRUE(near_color(drawn.pixel(8, 8), {1, 1, 0, 1}));
+  EXPECT_TRUE(near_color(drawn.pixel(0, 0), {0, 0, 1, 1}));
+}
+
+TEST_F(ScenePixels, StaticBatchDrawsTheSameInFewerCalls) {
+  camera({3, 0, -8});
+  auto material = unlit({0, 1, 1, 1});
+  engine::Object& level = tw.world.create("Level");
+  for (int i = 0; i < 6; ++i) {
+    engine::Object& o = tw.world.create("Box", &level);
+    o.transform().set_position({float(i) + 0.5f, 0, 0});  // all in one batching cell
+    // Big enough that the renderer would not merge them by itself each frame.
+    auto& r = o.add<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::make_rounded_box({0.8f, 0.8f, 0.8f}, 0.1f, 12)), material);
+    r.is_static = true;
+  }
+  const engine::Image before = frame();
+  EXPECT_EQ(system->stats().draw_calls, 6);
+  EXPECT_EQ(system->batch_static(level), 1);
+  const engine::Image after = frame();
+  EXPECT_EQ(system->stats().draw_calls, 1);
+  EXPECT_EQ(before.rgba, after.rgba);
+}
+
+TEST_F(ScenePixels, FlatLineLightsThePixelsAlongItsPath) {
+  camera({0, 3, -3}).transform().set_euler_angles({45, 0, 0});
+  engine::Object& o = tw.world.create("Path");
+  auto& line = o.add<engine::LineRenderer>();
+  line.flat = true;
+  line.width = 0.5f;
+  line.set_points(std::vector<Vec3>{{-2, 0, 0}, {0, 0, 0}, {2, 0, 0}});
+  line.color_start = line.color_end = {1, 0.5f, 0, 1};
+  const engine::Image image = frame();
+  EXPECT_TRUE(near_color(image.pixel(32, 32), {1, 0.5f, 0, 1}));
+  EXPECT_TRUE(near_color(image.pixel(32, 4), {0, 0, 0, 1}));
+}
+
+TEST_F(ScenePixels, BurstOfAdditiveParticlesBrightensWhereItIs) {
+  camera();
+  engine::ParticleSettings settings;
+  settings.bursts = {{0, 40}};
+  settings.speed = {0, 0.2f};
+  settings.size = {1, 1};
+  settings.lifetime = {5, 5};
+  settings.color_start = settings.color_end = {1, 0.6f, 0.2f, 1};
+  auto& p = tw.world.create("Sparks").add<engine::ParticleSystem>(settings);
+  p.play();
+  const engine::Image image = frame();
+  EXPECT_GT(image.pixel(32, 32).r, 0.9f);
+  EXPECT_TRUE(near_color(image.pixel(2, 2), {0, 0, 0, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+struct Shadows : test::OffscreenTest {};
+
+TEST_F(Shadows, SunCastsABoxsShadowOntoTheFloorBelowIt) {
+  camera({0, 6, -0.01f}).transform().set_euler_angles({90, 0, 0});  // straight down
+  engine::Object& light = tw.world.create("Sun");
+  light.transform().look_along({1, -1, 0});  // from the upper left
+  light.add<engine::Sun>().shadow_strength = 1;
+  auto floor = std::make_shared<engine::Material>();
+  shape(engine::make_box({20, 0.1f, 20}), floor, {0, -0.05f, 0});
+  shape(engine::make_box({1, 1, 1}), unlit({1, 0, 0, 1}), {0.5f, 1, 0});
+  const engine::Image image = frame();
+  // The block floats over x = 0.5; its shadow falls about x = 1.5, to the right of it.
+  const float lit_floor = brightness(image.pixel(12, 32));
+  const float shadowed = brightness(image.pixel(48, 32));
+  EXPECT_GT(lit_floor, shadowed + 0.3f) << lit_floor << " vs " << shadowed;
+}
+
+}  // namespace
+
+namespace {
+
+struct Axes : test::OffscreenTest {};
+
+TEST_F(Axes, CameraAnchorInFrontOfAHumanoidLooksBackAtItsFace) {
+  // The humanoid stands at the origin facing +z; its face is a red box at head height.
+  shape(engine::make_box({0.3f, 0.3f, 0.1f}), unlit({1, 0, 0, 1}), {0, 1.2f, 0.2f});
+  engine::Camera& anchor = camera({0, 1.16f, 0.63f});
+  anchor.near_clip = 0.05f;
+  anchor.transform().set_euler_angles({-4, 178, 0});
+  EXPECT_TRUE(near_color(frame().pixel(32, 32), {1, 0, 0, 1}));
+}
+
+struct Joining : test::OffscreenTest {};
+
+TEST_F(Joining, ComponentsMadeBeforeTheRenderSystemAreDrawnToo) {
+  system.reset();
+  camera();
+  shape(engine::make_box({2, 2, 2}), unlit({0, 1, 0, 1}));
+  tw.frames(1);  // no system: nothing drawn, nothing breaks
+  system = std::make_unique<engine::RenderSystem>(tw.world, *renderer);
+  system->set_surface(renderer->surface_of(*target));
+  EXPECT_TRUE(near_color(frame().pixel(32, 32), {0, 1, 0, 1}));
+}
+
+TEST_F(Joining, DestroyedRendererLeavesTheFrame) {
+  camera();
+  engine::MeshRenderer& r = shape(engine::make_box({2, 2, 2}), unlit({0, 1, 0, 1}));
+  frame();
+  r.object().destroy();
+  EXPECT_TRUE(near_color(frame().pixel(32, 32), {0, 0, 0, 1}));
+  EXPECT_EQ(system->stats().draw_calls, 0);
+}
+
+TEST(Es30, RendererDrawsOnAnOpenGlEsContextToo) {
+  std::string why;
+  auto context = engine::OffscreenContext::create(engine::OffscreenContext::Api::kEs30, why);
+  if (!context) GTEST_SKIP() << "no OpenGL ES context here: " << why;
+  engine::Renderer renderer;
+  EXPECT_EQ(renderer.dialect(), engine::ShaderDialect::kEs30);
+  test::TestWorld tw;
+  engine::RenderSystem system(tw.world, renderer);
+  engine::RenderTarget target(32, 32);
+  system.set_surface(renderer.surface_of(target));
+  engine::Object& eye = tw.world.create("Camera");
+  eye.transform().set_position({0, 0, -5});
+  eye.add<engine::Camera>().fog.strength = 0;
+  auto material = std::make_shared<engine::Material>(engine::Shading::kUnlit);
+  material->set_color("_Color", {1, 0.5f, 0, 1});
+  tw.world.create("Box").add<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::make_box({2, 2, 2})),
+                                                    material);
+  tw.frames(1);
+  EXPECT_TRUE(near_color(renderer.read_pixels(system.surface()).pixel(16, 16), {1, 0.5f, 0, 1}));
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// Text through the glyph atlas and the 2D batch.
+
+#include "tests/engine/render/offscreen_fixture.h"
+
+namespace {
+
+using engine::Vec4;
+using test::near_color;
+
+engine::GlyphAtlas& font() {
+  static engine::GlyphAtlas atlas = engine::GlyphAtlas::load(engine::kDefaultFont, 32);
+  return atlas;
+}
+
+TEST(GlyphAtlas, HasEveryLetterOfBothLanguagesAndTheDialogPunctuation) {
+  for (char32_t c : std::u32string(U"AZaz09ÀéÿАЯаяЁё—’…«»№“”–?!"))
+    EXPECT_TRUE(font().has(c)) << std::hex << std::uint32_t(c);
+}
+
+TEST(GlyphAtlas, MissingCharacterIsDrawnAsAQuestionMark) {
+  EXPECT_EQ(font().measure("\u4e2d"), font().measure("?"));
+}
+
+TEST(GlyphAtlas, ReadsUtf8AndMarksBrokenSequences) {
+  const std::string text = "Я\xff!";
+  std::size_t at = 0;
+  EXPECT_EQ(engine::next_code_point(text, at), U'Я');
+  EXPECT_EQ(engine::next_code_point(text, at), char32_t(0xfffd));
+  EXPECT_EQ(engine::next_code_point(text, at), U'!');
+  EXPECT_EQ(at, text.size());
+}
+
+TEST(GlyphAtlas, WiderTextMeasuresWider) {
+  EXPECT_GT(font().measure("Школа"), font().measure("Шко"));
+  EXPECT_FLOAT_EQ(font().measure("ab", 2), 2 * font().measure("ab"));
+}
+
+struct TextPixels : test::OffscreenTest {};
+
+TEST_F(TextPixels, CyrillicLettersCoverTheirStrokesAndLeaveTheirCounters) {
+  // "П" drawn 64 px tall from the left edge: two posts and a bar, open below the bar.
+  const engine::Glyph& pe = font().glyph(U'П');
+  const float scale = 48 / pe.size.y;
+  const float baseline = 56;
+  font().draw(system->overlay(), "П", {-pe.offset.x * scale + 8, baseline}, {1, 1, 1, 1}, scale);
+  const engine::Image image = frame();
+  const int left = 8, right = 8 + int(pe.size.x * scale), top = int(baseline - 48);
+  EXPECT_TRUE(near_color(image.pixel(left + 2, 44), {1, 1, 1, 1}, 0.1f)) << "left post";
+  EXPECT_TRUE(near_color(image.pixel(right - 3, 44), {1, 1, 1, 1}, 0.1f)) << "right post";
+  EXPECT_TRUE(near_color(image.pixel((left + right) / 2, top + 2), {1, 1, 1, 1}, 0.1f)) << "bar";
+  EXPECT_TRUE(near_color(image.pixel((left + right) / 2, 44), {0, 0, 0, 1}, 0.1f)) << "open inside";
+}
+
+TEST_F(TextPixels, ScissorClipsQuadsToItsRectangle) {
+  system->overlay().set_scissor({0, 0, 32, 64});
+  system->overlay().quad({0, 0, 64, 64}, {0, 1, 0, 1});
+  system->overlay().clear_scissor();
+  system->overlay().quad({0, 60, 64, 4}, {1, 0, 0, 1}, font().texture().get(), font().white());
+  const engine::Image image = frame();
+  EXPECT_TRUE(near_color(image.pixel(10, 10), {0, 1, 0, 1}));
+  EXPECT_TRUE(near_color(image.pixel(50, 10), {0, 0, 0, 1}));
+  EXPECT_TRUE(near_color(image.pixel(50, 62), {1, 0, 0, 1})) << "after the clip ends";
+}
+
+TEST_F(TextPixels, OverlayIsDrawnOnceThenEmptied) {
+  system->overlay().quad({0, 0, 64, 64}, {1, 1, 1, 0.5f});
+  EXPECT_TRUE(near_color(frame().pixel(32, 32), {0.5f, 0.5f, 0.5f, 1}));
+  EXPECT_TRUE(system->overlay().empty());
+  EXPECT_TRUE(near_color(frame().pixel(32, 32), {0, 0, 0, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Atlas, PacksEveryImageWhereItsRegionSays) {
+  std::vector<engine::NamedImage> images;
+  for (int i = 0; i < 20; ++i)
+    images.push_back({"icon" + std::to_string(i), engine::Image(10 + i, 30 - i, engine::pack_color({0, 0, 0, 1}) + i)});
+  const engine::Atlas atlas = engine::build_atlas(images);
+  const engine::Image& page = atlas.texture->image();
+  for (const auto& [name, image] : images) {
+    const engine::UvRect* uv = atlas.find(name);
+    ASSERT_NE(uv, nullptr) << name;
+    const int x = int(uv->min.x * float(page.width) + 0.5f), y = int(uv->min.y * float(page.height) + 0.5f);
+    EXPECT_EQ(int(uv->max.x * float(page.width) + 0.5f) - x, image.width);
+    EXPECT_EQ(page.pixel(x, y), image.pixel(0, 0)) << name;
+  }
+  EXPECT_EQ(atlas.find("missing"), nullptr);
+}
+
+TEST(Atlas, PackerSaysWhenThePageIsFull) {
+  engine::AtlasPacker packer(64, 64, 0);
+  int placed = 0;
+  while (packer.place(16, 16)) ++placed;
+  EXPECT_EQ(placed, 16);
+  EXPECT_FALSE(engine::AtlasPacker(64, 64).place(65, 1));
+}
+
+}  // namespace
