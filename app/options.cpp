@@ -27,6 +27,8 @@ ParseResult parse_options(int argc, char** argv) {
       ->needs(screenshot);
   cli.add_option("--width", o.width, "Width of the offscreen image in pixels")->check(CLI::Range(16, 8192));
   cli.add_option("--height", o.height, "Height of the offscreen image in pixels")->check(CLI::Range(16, 8192));
+  cli.add_flag("--fullscreen", o.fullscreen, "Start the window on the whole screen (F11 toggles)")
+      ->excludes(headless);
 
   try {
     cli.parse(argc, argv);

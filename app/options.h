@@ -20,6 +20,7 @@ struct Options {
   std::int64_t at_frame = 1;           // ... after this frame
   int width = 1280;                    // [Units: pixels] of the offscreen image
   int height = 720;
+  bool fullscreen = false;             // start the window on the whole screen
 };
 
 // What parsing the command line came to.

@@ -1,0 +1,50 @@
+#pragma once
+// The windowed way: an SDL window with an OpenGL 3.3 context, the renderer drawing into it, and
+// the desktop keys of the window itself (F11 fullscreen, F12 screenshot, F3 frame times).
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/platform/window.h"
+#include "engine/render/render.h"
+
+namespace engine {
+class Input;
+class World;
+}  // namespace engine
+
+namespace app {
+
+class WindowView {
+ public:
+  // Opens the window; null, with the reason in `why`, when there is no display.
+  static std::unique_ptr<WindowView> open(bool fullscreen, std::string* why);
+  ~WindowView();
+
+  engine::Window& window() { return *window_; }
+  // Starts drawing `world`; call once, before its scene is built.
+  void attach(engine::World& world);
+
+  // [Units: s] Real time since the last call (the first call: one 60th of a second).
+  double frame_seconds();
+  // Before World::frame: follows the window's size and lays the frame-time overlay.
+  void before_frame();
+  // After World::frame: the window's own keys, then shows the frame.
+  void after_frame(const engine::Input& input);
+
+ private:
+  explicit WindowView(std::unique_ptr<engine::Window> window);
+  void save_screenshot();
+
+  std::unique_ptr<engine::Window> window_;
+  std::unique_ptr<engine::Renderer> renderer_;
+  std::unique_ptr<engine::RenderSystem> system_;
+  std::unique_ptr<engine::GlyphAtlas> font_;
+  std::chrono::steady_clock::time_point last_;
+  bool started_ = false;
+  bool show_frame_times_ = false;
+  double smoothed_ms_ = 16.7;
+};
+
+}  // namespace app
