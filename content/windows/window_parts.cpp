@@ -1,0 +1,125 @@
+#include "content/windows/window_parts.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/ui/localized_label.h"
+
+namespace content::windows {
+
+using namespace engine::ui;
+using engine::Vec2;
+using engine::Vec4;
+
+Panel& WindowRoot(engine::World& world, engine::Object* parent, std::string name, int depth) {
+  Panel& root = world.create(std::move(name), parent).add<Panel>();
+  root.set_anchors(Anchors::stretch());
+  root.set_size({0, 0});
+  root.set_depth(depth);
+  root.set_alpha(0);
+  return root;
+}
+
+Sprite& Backdrop(engine::World& world, engine::Object& parent, std::string name, Vec4 colour) {
+  // A sliced panel a little larger than the screen: flat to its edges, corners out of sight.
+  Sprite& s = Place<Sprite>(world, parent, std::move(name), anchor::kCenter, {0, 0}, {48, 48});
+  s.set_anchors(Anchors::stretch());
+  s.set_sprite("Panel");
+  s.set_color(colour);
+  s.set_depth(-1);
+  return s;
+}
+
+Sprite& Card(engine::World& world, engine::Object& root, Vec2 size) {
+  // A plain group, so that the dimming's alpha stays off the card.
+  Widget& background = Place<Widget>(world, root, "Background", anchor::kCenter, {0, 0}, {0, 0});
+  background.set_anchors(Anchors::stretch());
+  Sprite& dim = Backdrop(world, background.object(), "Dim", {0.05f, 0.04f, 0.1f, 0.62f});
+  // The dimmed screen takes the touches that miss the card.
+  click_trigger(dim.object());
+  Sprite& card =
+      Place<Sprite>(world, background.object(), "Container", anchor::kCenter, {0, 16}, size);
+  card.set_sprite("Panel");
+  card.set_color(colour::kCard);
+  return card;
+}
+
+void Ribbon(engine::World& world, engine::Object& card, Vec4 colour, Words title) {
+  const float width = Widget::of(card)->size().x - 60;
+  Sprite& ribbon = Place<Sprite>(world, card, "Ribbon", anchor::kTop, {0, -30}, {width, 88});
+  ribbon.set_sprite("Button");
+  ribbon.set_color(colour);
+  Text(world, ribbon.object(), "Title", anchor::kCenter, {0, 0}, {width - 20, 80}, 44,
+       colour::kWhite, title);
+}
+
+Label& Number(engine::World& world, engine::Object& parent, std::string name, Vec2 point,
+              Vec2 position, Vec2 size, float fontSize, Vec4 colour) {
+  Label& label = Place<Label>(world, parent, std::move(name), point, position, size);
+  label.set_font_size(fontSize);
+  label.set_color(colour);
+  label.set_alignment(HAlign::kCenter, VAlign::kMiddle);
+  return label;
+}
+
+Label& Text(engine::World& world, engine::Object& parent, std::string name, Vec2 point,
+            Vec2 position, Vec2 size, float fontSize, Vec4 colour, Words words) {
+  Label& label = Number(world, parent, std::move(name), point, position, size, fontSize, colour);
+  label.set_wrap(true);
+  Localize(label, words);
+  return label;
+}
+
+void Localize(Label& label, Words words) {
+  auto& both = label.object().add<LocalizedLabel>();
+  both.english = words.english;
+  both.russian = words.russian;
+  label.set_text(words.english);
+}
+
+Button& RoundButton(engine::World& world, engine::Object& parent, std::string name, Vec2 point,
+                    Vec2 position, Vec2 size, Vec4 colour, Words words) {
+  Sprite& face = Place<Sprite>(world, parent, std::move(name), point, position, size);
+  face.set_sprite("Button");
+  face.set_color(colour);
+  Label& label = Number(world, face.object(), "Label", anchor::kCenter, {0, 0}, size - Vec2{16, 12},
+                        38, colour::kWhite);
+  if (!words.english.empty()) Localize(label, words);
+  return face.object().add<Button>();
+}
+
+Button& AdButtonLook(engine::World& world, engine::Object& parent, std::string name, Vec2 point,
+                     Vec2 position, Vec2 size, Words caption) {
+  Button& button = RoundButton(world, parent, std::move(name), point, position, size, colour::kAd);
+  engine::Object& face = button.object();
+  Widget::of(*face.find("Label"))->set_position({0, 14});
+  Text(world, face, "Caption", anchor::kTop, {0, 8}, {size.x - 20, 30}, 22, {0.93f, 0.9f, 1, 1},
+       caption);
+  // Marked as an ad where the eye lands first: a gold tag on the corner.
+  Sprite& badge = Place<Sprite>(world, face, "Ad Badge", anchor::kTopRight, {28, -30}, {140, 40});
+  badge.set_sprite("Button");
+  badge.set_color(colour::kGold);
+  Localize(
+      Number(world, badge.object(), "Label", anchor::kCenter, {0, 0}, {132, 34}, 20, colour::kInk),
+      {"AD", "РЕКЛАМА"});
+  return button;
+}
+
+void Coin(engine::World& world, engine::Object& parent, Vec2 point, Vec2 position, float diameter) {
+  Sprite& coin = Place<Sprite>(world, parent, "Coin", point, position, {diameter, diameter});
+  coin.set_sprite("Circle");
+  coin.set_color(colour::kGold);
+  Sprite& rim = Place<Sprite>(world, coin.object(), "Rim", anchor::kCenter, {0, 0},
+                              {diameter * 0.72f, diameter * 0.72f});
+  rim.set_sprite("Ring");
+  rim.set_color(colour::kDeepGold);
+}
+
+void CloseButton(engine::World& world, engine::Object& card, Window& window) {
+  Button& close = RoundButton(world, card, "Close Button", anchor::kTopRight, {18, -18}, {64, 64},
+                              colour::kSlate);
+  Widget::of(close.object())->set_depth(1);
+  close.object().find("Label")->get<Label>()->set_text("X");
+  close.on_click.add(&window, &Window::hide);
+}
+
+}  // namespace content::windows

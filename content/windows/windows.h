@@ -1,0 +1,33 @@
+#pragma once
+// The six game windows as scene data: their widget trees with the paths the windows look for,
+// their look, their texts in English and Russian, and the bindings of their buttons. Each
+// builder makes one window under `parent` (a full-screen widget of the game scene's canvas).
+//
+// The coins-for-an-ad window is opened by a control of the scene (`window.show()` on its
+// engine::ui::Window); the others by the game.
+
+namespace engine {
+class Object;
+class World;
+}  // namespace engine
+
+class UIWindowAdCoin;
+class UIWindowDie;
+class UIWindowEnough;
+class UIWindowFinishGame;
+class UIWindowLevelComplete;
+class UIWindowLogoScreen;
+
+namespace content {
+
+UIWindowLevelComplete& build_level_complete_window(engine::World& world, engine::Object* parent);
+UIWindowDie& build_die_window(engine::World& world, engine::Object* parent);
+UIWindowEnough& build_enough_window(engine::World& world, engine::Object* parent);
+UIWindowAdCoin& build_ad_coin_window(engine::World& world, engine::Object* parent);
+UIWindowFinishGame& build_finish_window(engine::World& world, engine::Object* parent);
+UIWindowLogoScreen& build_logo_screen(engine::World& world, engine::Object* parent);
+
+// All six, in drawing order (the logo screen on top).
+void build_game_windows(engine::World& world, engine::Object* parent);
+
+}  // namespace content

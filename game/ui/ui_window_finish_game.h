@@ -1,0 +1,20 @@
+#pragma once
+// The finish window after the fifteenth mission: pauses the game and, when confirmed, stores
+// the next, harder pass from mission 1 and goes back to the menu (whose start saves the store).
+
+#include "engine/core/lifetime.h"
+#include "engine/scene/component.h"
+#include "engine/scene/singleton.h"
+#include "engine/ui/sprite.h"
+
+class UIWindowFinishGame : public engine::Component, public engine::Singleton<UIWindowFinishGame> {
+ public:
+  void Show();
+  void Finish();
+
+  void on_create() override;
+  void on_start() override;
+
+ private:
+  engine::Weak<engine::ui::Panel> panel;
+};
