@@ -1,10 +1,14 @@
 #include "content/content.h"
 
+#include "content/cast/cast.h"
 #include "content/scenes/scenes.h"
 #include "engine/scene/world.h"
 
 namespace content {
 
-void register_all(engine::World& world) { register_scenes(world.scenes()); }
+void register_all(engine::World& world) {
+  register_scenes(world.scenes());
+  cast::register_cast(world);
+}
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.h"
 
+#include "content/school/scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "game/flow/game_controller.h"
@@ -23,7 +24,10 @@ GameController& add_controller(engine::World& world, bool isMenu) {
 
 void build_menu(engine::World& world) { add_controller(world, true); }
 
-void build_game(engine::World& world) { add_controller(world, false); }
+void build_game(engine::World& world) {
+  school::build_school_scene(world);
+  add_controller(world, false);
+}
 
 }  // namespace
 

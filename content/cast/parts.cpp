@@ -1,0 +1,61 @@
+#include "content/cast/parts.h"
+
+#include <array>
+
+#include "engine/render/image.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+
+namespace content::cast {
+
+namespace {
+
+engine::Mesh build(Piece piece) {
+  switch (piece) {
+    case Piece::kBox: return engine::make_box(engine::Vec3(1));
+    case Piece::kBall: return engine::make_sphere(0.5f, 10, 7);
+    case Piece::kCylinder: return engine::make_cylinder(0.5f, 1, 10);
+    case Piece::kCone: return engine::make_cone(0.5f, 1, 8);
+    case Piece::kRounded: return engine::make_rounded_box(engine::Vec3(1), 0.25f, 2);
+    case Piece::kRing: return engine::make_torus(0.5f, 0.06f, 24, 6);
+  }
+  return engine::make_box(engine::Vec3(1));
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Mesh> piece_mesh(Piece piece) {
+  static std::array<std::shared_ptr<const engine::Mesh>, 6> meshes;
+  auto& mesh = meshes[static_cast<int>(piece)];
+  if (!mesh) mesh = std::make_shared<const engine::Mesh>(build(piece));
+  return mesh;
+}
+
+std::shared_ptr<engine::Material> paint(std::uint32_t rgb, std::uint32_t glow) {
+  auto material = std::make_shared<engine::Material>();
+  material->set_color("_Color", engine::hex_color(rgb));
+  if (glow) material->set_color("_EmissionColor", engine::hex_color(glow));
+  return material;
+}
+
+engine::Object& add_piece(engine::World& world, engine::Object& bone, Piece piece,
+                          const std::shared_ptr<engine::Material>& material, engine::Vec3 at,
+                          engine::Vec3 size, engine::Vec3 euler) {
+  engine::Object& part = world.create("Part", &bone);
+  part.transform().set_local_position(at);
+  part.transform().set_local_euler_angles(euler);
+  part.transform().set_local_scale(size);
+  auto& renderer = part.add<engine::MeshRenderer>(piece_mesh(piece), material);
+  // Small parts throw small shadows: the body's big pieces are enough for the shadow map.
+  renderer.cast_shadows = size.x * size.y * size.z > 0.002f;
+  return part;
+}
+
+void add_pair(engine::World& world, engine::Object& bone, Piece piece,
+              const std::shared_ptr<engine::Material>& material, engine::Vec3 at,
+              engine::Vec3 size, engine::Vec3 euler) {
+  add_piece(world, bone, piece, material, at, size, euler);
+  add_piece(world, bone, piece, material, {-at.x, at.y, at.z}, size, {euler.x, -euler.y, -euler.z});
+}
+
+}  // namespace content::cast
