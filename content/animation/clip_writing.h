@@ -15,16 +15,16 @@
 namespace content::writing {
 
 using engine::Channel;
-using engine::Key;
+using engine::ClipKey;
 using engine::Vec3;
-using Keys = std::vector<Key>;
+using Keys = std::vector<ClipKey>;
 
 inline Vec3 mirror_rotation(Vec3 r) {
   return {r.x, -r.y, -r.z};
 }
 
 inline Keys mirrored(Keys keys) {
-  for (Key& k : keys) k.value = mirror_rotation(k.value);
+  for (ClipKey& k : keys) k.value = mirror_rotation(k.value);
   return keys;
 }
 

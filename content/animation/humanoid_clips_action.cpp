@@ -79,7 +79,7 @@ void guard_stance(engine::Clip& c) {
 }
 
 // Arm keys that leave the guard at `leave`, and are back at it by `back` (and at the end).
-Keys from_guard(Vec3 guard, float length, std::vector<Key> middle) {
+Keys from_guard(Vec3 guard, float length, std::vector<ClipKey> middle) {
   Keys keys{{0, guard}};
   keys.insert(keys.end(), middle.begin(), middle.end());
   keys.push_back({length * 0.85f, guard});

@@ -22,8 +22,8 @@ Track& Clip::track(int bone, Channel channel) {
   return tracks_.emplace_back(Track{bone, channel, {}, {}});
 }
 
-Clip& Clip::keys(int bone, Channel channel, std::vector<Key> keys) {
-  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+Clip& Clip::keys(int bone, Channel channel, std::vector<ClipKey> keys) {
+  std::sort(keys.begin(), keys.end(), [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
   track(bone, channel).keys = std::move(keys);
   return *this;
 }
@@ -89,7 +89,7 @@ Vec3 tangent(Vec3 before, Vec3 after) {
 
 }  // namespace
 
-Vec3 Clip::slope(const std::vector<Key>& keys, int segment) const {
+Vec3 Clip::slope(const std::vector<ClipKey>& keys, int segment) const {
   const int n = static_cast<int>(keys.size());
   // A cyclic clip's last key equals its first, so the segments wrap past it.
   if (cyclic_ && n > 2) segment = (segment % (n - 1) + (n - 1)) % (n - 1);
@@ -98,15 +98,15 @@ Vec3 Clip::slope(const std::vector<Key>& keys, int segment) const {
   return span > 0 ? (keys[segment + 1].value - keys[segment].value) / span : Vec3(0);
 }
 
-Vec3 Clip::keyed(const std::vector<Key>& keys, float time) const {
+Vec3 Clip::keyed(const std::vector<ClipKey>& keys, float time) const {
   const int n = static_cast<int>(keys.size());
   if (n == 0) return Vec3(0);
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
   int i = 0;
   while (keys[i + 1].time < time) ++i;
-  const Key& a = keys[i];
-  const Key& b = keys[i + 1];
+  const ClipKey& a = keys[i];
+  const ClipKey& b = keys[i + 1];
   const float h = b.time - a.time;
   if (h <= 0) return b.value;
   const Vec3 here = slope(keys, i);

@@ -17,7 +17,7 @@ namespace engine {
 
 enum class Channel : std::uint8_t { kRotation, kPosition };
 
-struct Key {
+struct ClipKey {
   float time;  // [Units: s] [Limit: 0 to the clip length]
   Vec3 value;  // [Units: degrees or m] offset from the bind pose
 };
@@ -32,7 +32,7 @@ struct Wave {
 struct Track {
   int bone;  // [Limit: 0 to kMaxBones - 1]
   Channel channel;
-  std::vector<Key> keys;  // by time; none means 0
+  std::vector<ClipKey> keys;  // by time; none means 0
   Wave wave;
 };
 
@@ -56,7 +56,7 @@ class Clip {
   bool cyclic() const { return cyclic_; }
 
   // Keys for one channel of one bone; replaces earlier keys of that channel.
-  Clip& keys(int bone, Channel channel, std::vector<Key> keys);
+  Clip& keys(int bone, Channel channel, std::vector<ClipKey> keys);
   // A wave added on top of the keys of that channel.
   Clip& wave(int bone, Channel channel, Wave wave);
   Clip& event(float time, std::string name);
@@ -76,8 +76,8 @@ class Clip {
  private:
   Track& track(int bone, Channel channel);
   Clip& add_event(ClipEvent event);
-  Vec3 keyed(const std::vector<Key>& keys, float time) const;
-  Vec3 slope(const std::vector<Key>& keys, int segment) const;
+  Vec3 keyed(const std::vector<ClipKey>& keys, float time) const;
+  Vec3 slope(const std::vector<ClipKey>& keys, int segment) const;
 
   std::string name_;
   float length_;

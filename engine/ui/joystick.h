@@ -12,6 +12,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/scene/component.h"
 #include "engine/ui/hit_area.h"
+#include "engine/ui/widget.h"
 
 namespace engine::ui {
 
