@@ -1,0 +1,54 @@
+#pragma once
+// The follow camera, on the main camera's object. While it follows, after every tick, it keeps
+// `Distance` behind the target along its own view, tilted 0 to 20 degrees down; a wall between
+// them (a sphere cast on `RayTrace.CollisionMask`) pulls it in within the frame, and it eases
+// back out by `LerpSpeed` of the gap per frame. Its yaw is whatever the missions or a drag gave
+// it. For dialogs it glides to an anchor (MoveToObject) and back to the saved pose
+// (LinkToPlayer), following again `durationToPlayer` seconds later.
+//
+// Costs per late tick: one sphere cast, no allocation.
+
+#include "engine/core/lifetime.h"
+#include "engine/physics/layers.h"
+#include "engine/scene/object.h"
+#include "engine/scene/singleton.h"
+#include "engine/ui/tween.h"
+
+struct TraceInfo {
+  float Thickness = 0.2f;  // [Units: m] [Limit: > 0] probe radius and the gap kept from walls
+  engine::LayerMask CollisionMask;  // what counts as a wall; empty: nothing does
+};
+
+class CameraPlayer final : public engine::Component, public engine::Singleton<CameraPlayer> {
+ public:
+  engine::Vec2 deltaNorm{0};   // [Units: degrees] a one-tick turn: x yaw, y tilt value
+  float durationToPlayer = 5;  // [Units: s] the glide back after a dialog
+  engine::Weak<engine::Object> Target;
+  float Distance = 2;      // [Units: m] [Limit: > 0]
+  float LerpSpeed = 0.1f;  // [Limit: 0 to 1] of the gap regained per late tick
+  TraceInfo RayTrace;
+
+  void SaveCameraPosition();
+  void MoveToObject(engine::Object& toObject, float duration, bool inParent);
+  void LinkToPlayer();
+  // Sweeps a sphere from `start` to `end`; on a hit `result` stands `thickness` off the wall.
+  bool RayCast(engine::Vec3 start, engine::Vec3 end, engine::Vec3& result, float thickness) const;
+
+  bool IsCameraOnPlayer() const { return isCameraOnPlayer; }
+  float Tilt() const { return -Y; }
+  float CurrentDistance() const { return _distance; }
+
+  void on_create() override;
+  void on_start() override;
+  void on_late_tick() override;
+
+ private:
+  void Turn();
+  void SetLayerDistances();
+
+  bool isCameraOnPlayer = true;
+  float X = 0, Y = 0;  // [Units: degrees] yaw, and the negated tilt in -20..0
+  float _distance = 2;
+  engine::Weak<engine::ui::PoseTween> tween;
+  engine::Weak<engine::Object> tmpCameraGameObject, tmpSaveCamera;
+};

@@ -1,0 +1,54 @@
+#include "game/characters/hud.h"
+
+#include "engine/platform/platform_system.h"
+#include "engine/scene/world.h"
+
+namespace {
+constexpr float kPinkSeconds = 0.9f;  // [Units: s]
+}
+
+void HUD::on_create() {
+  if (!claim_instance(*this)) return;
+  // Looked up at each use, so the slot reads empty once this display is gone.
+  UILinks::Hud = []() -> HUDButtonEvents* { return HUD::Instance(); };
+}
+
+void HUD::on_start() {
+  if (engine::ui::AlphaTween* fade = alpha.get()) fade->play_backwards();
+}
+
+void HUD::on_tick() {
+  const auto* platform = world().system<engine::PlatformSystem>();
+  if (!platform) return;
+  const engine::Input& input = platform->input();
+  if (input.went_down(engine::Key::kC)) AttackButtonPress();
+  if (input.went_up(engine::Key::kC)) AttackButtonRelease();
+  if (input.went_down(engine::Key::kX)) SpellJumpButtonClick();
+  ReadPads();
+}
+
+void HUD::ReadPads() {
+  const auto* platform = world().system<engine::PlatformSystem>();
+  using engine::PadButton;
+  for (const engine::Pad& pad : platform->input().pads()) {
+    if (pad.button_went_down(PadButton::kA)) AttackButtonPress();
+    if (pad.button_went_up(PadButton::kA)) AttackButtonRelease();
+    if (pad.button_went_down(PadButton::kX)) SpellButtonClick();
+    if (pad.button_went_down(PadButton::kY)) SpellJumpButtonClick();
+  }
+}
+
+void HUD::SetActiveUI(bool state) {
+  engine::ui::Joystick* stick = joystick.get();
+  if (stick) stick->Reset();
+  if (stick && stick->object().parent()) stick->object().parent()->set_active(state);
+  for (const auto* group : {&attackButton, &spellDoubleButton, &spellJumpButton, &rightMenu})
+    if (engine::Object* o = group->get()) o->set_active(state);
+}
+
+void HUD::SetPinkWidget(bool enabled) {
+  engine::ui::AlphaTween* pink = alphaPink.get();
+  if (!pink) return;
+  pink->duration = kPinkSeconds;
+  pink->play(enabled);
+}

@@ -1,0 +1,54 @@
+// The heroine's health, experience and level.
+#include <algorithm>
+
+#include "engine/scene/world.h"
+#include "engine/store/pref_store.h"
+#include "game/characters/player.h"
+#include "game/flow/pref_keys.h"
+
+void Player::ApplayDamage(float blow) {
+  if (isDeath) return;
+  SetHealth(health - 10 * blow / armor);
+}
+
+void Player::SetHealth(float value) {
+  health = value;
+  OnHealthChanged.raise();
+  if (value > 0) return;
+  OnDied.raise(this);
+  isDeath = true;
+}
+
+void Player::SetMaxHealth(float value) {
+  maxHealth = value;
+  OnHealthChanged.raise();
+}
+
+void Player::Respawn() {
+  RestoreHealth(100);
+  isDeath = false;
+}
+
+void Player::RestoreHealth(float percent) {
+  health = std::min(maxHealth, health + maxHealth * percent / 100);
+  OnHealthChanged.raise();
+}
+
+void Player::EnemyDie(AbstractHumanoid* enemy) {
+  SetExp(exp + float(enemy->level));
+}
+
+void Player::SetExp(float value) {
+  exp = value;
+  engine::PrefStore& prefs = world().prefs();
+  while (exp >= float(GetNextExpForLevel())) {
+    exp = std::max(0.0f, exp - float(GetNextExpForLevel()));
+    armor += 0.5f;
+    damage += 1;
+    level += 1;
+    prefs.set_int(PrefKeys::LEVEL, level);
+    OnLevelChanged.raise();
+  }
+  prefs.set_float(PrefKeys::EXP, exp);
+  OnExperienceChanged.raise();
+}
