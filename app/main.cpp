@@ -2,16 +2,19 @@
 // the frame loop in the chosen way.
 
 #include <csignal>
-#include <iostream>
 
 #include "app/engine_systems.h"
+#include "app/frame_loop.h"
+#include "app/gallery_run.h"
 #include "app/log_setup.h"
 #include "app/offscreen_run.h"
 #include "app/options.h"
 #include "app/paths.h"
+#include "app/sandbox_run.h"
+#include "app/ui_run.h"
 #include "app/window_run.h"
-#include "bench/run_stats.h"
 #include "content/content.h"
+#include "content/school/scene.h"
 #include "engine/core/data_error.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
@@ -25,10 +28,9 @@ volatile std::sig_atomic_t g_quit = 0;
 
 void ask_to_quit(int) { g_quit = 1; }
 
-// The fixed real time of one headless or offscreen frame.
-constexpr double kHeadlessFrame = 1.0 / 60.0;
-
 int run(const app::Options& options) {
+  if (!options.gallery.empty()) return app::run_gallery(options.gallery, options.width, options.height);
+  if (options.sandbox) return app::run_sandbox(options, g_quit);
   engine::PrefStore prefs(options.prefs.empty() ? app::data_dir() / "prefs.sqlite"
                                                 : std::filesystem::path(options.prefs));
   // Where to start is stored before the scene starts, as if the story had got there.
@@ -38,18 +40,17 @@ int run(const app::Options& options) {
 
   engine::World world(prefs, options.seed);
   content::register_all(world);
+  content::school::set_walk_mesh_cache(app::cache_dir());
 
   // The window way is the default; without a display it says what to do instead.
   std::unique_ptr<app::WindowView> window;
-  if (!options.headless && !options.offscreen) {
-    std::string why;
-    window = app::WindowView::open(options.fullscreen, &why);
-    if (!window) {
-      std::cerr << "school-rescue: cannot open a window: " << why << "\n";
-      return 1;
-    }
-  }
+  if (!app::open_window_if_wanted(options, window)) return 1;
   app::EngineSystems systems(world, window ? &window->window() : nullptr);
+  // The UI kit joins after input and before drawing, so its quads reach the frame that made them.
+  std::unique_ptr<app::UiLayer> ui;
+  if (window || options.offscreen)
+    ui = std::make_unique<app::UiLayer>(world, systems.platform().input(),
+                                        engine::Vec2(options.width, options.height));
   // Drawing joins before the scene is built, so it sees every object from the start.
   std::unique_ptr<app::OffscreenView> offscreen;
   if (options.offscreen)
@@ -57,32 +58,10 @@ int run(const app::Options& options) {
   if (window) window->attach(world);
   world.load_scene(straight_to_game ? SceneIndex::GAME : SceneIndex::MENU);
 
-  // A screenshot run ends with its picture unless asked for more frames.
-  const bool stop_at_screenshot = !options.screenshot.empty() && !options.frames;
-  if (!window && !options.frames && !stop_at_screenshot)
-    std::cerr << "school-rescue: running until interrupted (Ctrl-C)\n";
-
-  RunStats stats;
-  int exit_code = 0;
-  const engine::Input& input = systems.platform().input();
-  for (std::int64_t frame = 1; !g_quit && (!options.frames || frame <= *options.frames); ++frame) {
-    if (window) {
-      const double seconds = window->frame_seconds();
-      window->before_frame();
-      world.frame(seconds);
-      window->after_frame(input);
-      if (input.window().quit_requested) break;
-    } else {
-      world.frame(kHeadlessFrame);
-    }
-    stats.frame_done();
-    if (frame != options.at_frame || options.screenshot.empty()) continue;
-    if (!offscreen->save(options.screenshot)) exit_code = 1;
-    if (stop_at_screenshot) break;
-  }
+  const int exit_code = app::run_frames(world, systems.platform().input(), window.get(),
+                                        offscreen.get(), options, g_quit);
   // As a player expects: what was reached is kept when the game is closed.
   prefs.save();
-  if (options.stats) stats.print(std::cout, world.time().time);
   return exit_code;
 }
 

@@ -29,6 +29,9 @@ ParseResult parse_options(int argc, char** argv) {
   cli.add_option("--height", o.height, "Height of the offscreen image in pixels")->check(CLI::Range(16, 8192));
   cli.add_flag("--fullscreen", o.fullscreen, "Start the window on the whole screen (F11 toggles)")
       ->excludes(headless);
+  cli.add_flag("--sandbox", o.sandbox, "Play the heroine against waves of fighters in the gym, with no missions");
+  cli.add_option("--gallery", o.gallery, "Save pictures of the school and the cast into this folder, then quit")
+      ->excludes(headless);
 
   try {
     cli.parse(argc, argv);

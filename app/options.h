@@ -21,6 +21,8 @@ struct Options {
   int width = 1280;                    // [Units: pixels] of the offscreen image
   int height = 720;
   bool fullscreen = false;             // start the window on the whole screen
+  bool sandbox = false;                // the heroine in the gym with fighters, no missions
+  std::string gallery;                 // draw the gallery of views into this folder and quit
 };
 
 // What parsing the command line came to.

@@ -21,4 +21,6 @@ std::filesystem::path state_dir() {
   return base("XDG_STATE_HOME", ".local/state") / "school-rescue";
 }
 
+std::filesystem::path cache_dir() { return base("XDG_CACHE_HOME", ".cache") / "school-rescue"; }
+
 }  // namespace app

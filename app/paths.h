@@ -9,5 +9,7 @@ namespace app {
 std::filesystem::path data_dir();
 // $XDG_STATE_HOME/school-rescue, default ~/.local/state/school-rescue: the log.
 std::filesystem::path state_dir();
+// $XDG_CACHE_HOME/school-rescue, default ~/.cache/school-rescue: the baked walk mesh.
+std::filesystem::path cache_dir();
 
 }  // namespace app

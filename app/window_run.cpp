@@ -40,9 +40,14 @@ WindowView::WindowView(std::unique_ptr<engine::Window> window)
           engine::GlyphAtlas::load(engine::kDefaultFont, 18))) {}
 
 // The render system leaves the world before the renderer and the window's context go.
-WindowView::~WindowView() { system_.reset(); }
+WindowView::~WindowView() {
+  system_.reset();
+  if (world_) world_->remove_system(*this);
+}
 
 void WindowView::attach(engine::World& world) {
+  world_ = &world;
+  world.add_system(*this);
   system_ = std::make_unique<engine::RenderSystem>(world, *renderer_);
 }
 
@@ -60,6 +65,9 @@ void WindowView::before_frame() {
   const engine::PixelSize size = window_->drawable_size();
   system_->set_surface({0, size.width, size.height});
   system_->drawing = size.width > 0 && size.height > 0;
+}
+
+void WindowView::draw() {
   if (!show_frame_times_) return;
   std::ostringstream text;
   text << std::fixed << std::setprecision(0) << 1000.0 / smoothed_ms_ << " fps  "

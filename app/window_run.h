@@ -8,6 +8,7 @@
 
 #include "engine/platform/window.h"
 #include "engine/render/render.h"
+#include "engine/scene/frame_system.h"
 
 namespace engine {
 class Input;
@@ -16,20 +17,23 @@ class World;
 
 namespace app {
 
-class WindowView {
+// A frame system of its own so that the frame-time box is laid over the UI, just before drawing.
+class WindowView : public engine::FrameSystem {
  public:
   // Opens the window; null, with the reason in `why`, when there is no display.
   static std::unique_ptr<WindowView> open(bool fullscreen, std::string* why);
-  ~WindowView();
+  ~WindowView() override;
 
   engine::Window& window() { return *window_; }
-  // Starts drawing `world`; call once, before its scene is built.
+  // Starts drawing `world`; call once, after the UI has joined and before the scene is built.
   void attach(engine::World& world);
 
   // [Units: s] Real time since the last call (the first call: one 60th of a second).
   double frame_seconds();
-  // Before World::frame: follows the window's size and lays the frame-time overlay.
+  // Before World::frame: follows the window's size.
   void before_frame();
+  // Lays the frame-time box into the overlay when F3 has turned it on.
+  void draw() override;
   // After World::frame: the window's own keys, then shows the frame.
   void after_frame(const engine::Input& input);
 
@@ -38,6 +42,7 @@ class WindowView {
   void save_screenshot();
 
   std::unique_ptr<engine::Window> window_;
+  engine::World* world_ = nullptr;
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<engine::RenderSystem> system_;
   std::unique_ptr<engine::GlyphAtlas> font_;

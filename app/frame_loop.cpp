@@ -1,0 +1,57 @@
+#include "app/frame_loop.h"
+
+#include <iostream>
+#include <string>
+
+#include "app/offscreen_run.h"
+#include "app/window_run.h"
+#include "bench/run_stats.h"
+#include "engine/platform/input.h"
+#include "engine/scene/world.h"
+
+namespace app {
+namespace {
+
+// [Units: s] The fixed real time of one headless or offscreen frame.
+constexpr double kSimulatedFrame = 1.0 / 60.0;
+
+}  // namespace
+
+bool open_window_if_wanted(const Options& options, std::unique_ptr<WindowView>& window) {
+  if (options.headless || options.offscreen) return true;
+  std::string why;
+  window = WindowView::open(options.fullscreen, &why);
+  if (!window) std::cerr << "school-rescue: cannot open a window: " << why << "\n";
+  return window != nullptr;
+}
+
+int run_frames(engine::World& world, const engine::Input& input, WindowView* window,
+               OffscreenView* offscreen, const Options& options,
+               const volatile std::sig_atomic_t& quit) {
+  // A screenshot run ends with its picture unless asked for more frames.
+  const bool stop_at_screenshot = !options.screenshot.empty() && !options.frames;
+  if (!window && !options.frames && !stop_at_screenshot)
+    std::cerr << "school-rescue: running until interrupted (Ctrl-C)\n";
+
+  RunStats stats;
+  int exit_code = 0;
+  for (std::int64_t frame = 1; !quit && (!options.frames || frame <= *options.frames); ++frame) {
+    if (window) {
+      const double seconds = window->frame_seconds();
+      window->before_frame();
+      world.frame(seconds);
+      window->after_frame(input);
+      if (input.window().quit_requested) break;
+    } else {
+      world.frame(kSimulatedFrame);
+    }
+    stats.frame_done();
+    if (frame != options.at_frame || options.screenshot.empty()) continue;
+    if (!offscreen->save(options.screenshot)) exit_code = 1;
+    if (stop_at_screenshot) break;
+  }
+  if (options.stats) stats.print(std::cout, world.time().time);
+  return exit_code;
+}
+
+}  // namespace app

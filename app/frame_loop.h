@@ -1,0 +1,30 @@
+#pragma once
+// What every mode of the game shares: opening the window when one is wanted, and the frame loop
+// in the chosen way (window, offscreen, headless).
+
+#include <csignal>
+#include <memory>
+
+#include "app/options.h"
+
+namespace engine {
+class Input;
+class World;
+}  // namespace engine
+
+namespace app {
+
+class OffscreenView;
+class WindowView;
+
+// Opens the window unless the options choose another way. False, having said why on standard
+// error, when a window was wanted and none could be opened.
+bool open_window_if_wanted(const Options& options, std::unique_ptr<WindowView>& window);
+
+// Runs frames until the player quits, `quit` is set, --frames have run or a screenshot run has
+// its picture; prints --stats at the end. Returns the exit code.
+int run_frames(engine::World& world, const engine::Input& input, WindowView* window,
+               OffscreenView* offscreen, const Options& options,
+               const volatile std::sig_atomic_t& quit);
+
+}  // namespace app
