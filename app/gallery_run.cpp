@@ -5,13 +5,18 @@
 #include <vector>
 
 #include "app/offscreen_run.h"
+#include "content/animation/humanoid_controller.h"
+#include "content/animation/rigs.h"
 #include "content/cast/animals.h"
 #include "content/cast/mutant.h"
 #include "content/cast/student.h"
 #include "content/content.h"
+#include "content/heroine/heroine.h"
 #include "content/icons/icons.h"
 #include "content/school/school.h"
 #include "content/school/scene.h"
+#include "content/shop_items/shop_items.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/animation_system.h"
 #include "engine/core/log.h"
 #include "engine/render/render.h"
@@ -124,6 +129,78 @@ void cast(Gallery& g) {
   line_up(g, "point", {"Point"}, 1);
 }
 
+// The heroine's looks, standing idle in the studio: without her body and Player, so the
+// gallery needs no physics.
+engine::Object& heroine_at(engine::World& world, Vec3 position) {
+  engine::Object& root = world.create("Heroine");
+  content::build_rig(world, root, content::RigFamily::kStudent);
+  content::heroine::dress_heroine(world, root);
+  root.add<engine::Animator>().set_controller(content::humanoid_controller());
+  root.transform().set_position(position);
+  return root;
+}
+
+// What an item's Equip puts on her: a sword in place of whatever the holder held, or a material.
+void wear(engine::World& world, engine::Object& heroine, const content::shop_items::ShopItem& item) {
+  using content::shop_items::ShopList;
+  const ShopList list = content::shop_items::list_of(item.kind);
+  if (list == ShopList::kSwords) {
+    engine::Object& holder = *heroine.find_descendant("Sword");
+    for (const auto& child : holder.children()) world.destroy(*child);
+    world.instantiate(content::shop_items::sword_path(item.name), &holder);
+    return;
+  }
+  auto material = content::shop_items::look_material(item);
+  for (const char* part : list == ShopList::kHair ? std::vector{"Hair"} : std::vector{"Shirt", "Skirt"})
+    heroine.find_descendant(part)->get<engine::MeshRenderer>()->material = material;
+}
+
+// A row of heroines, one per item of `list`, seen from the front and from behind.
+void item_row(Gallery& g, const std::string& name, content::shop_items::ShopList list) {
+  std::vector<const content::shop_items::ShopItem*> items;
+  for (const auto& item : content::shop_items::shop_items())
+    if (content::shop_items::list_of(item.kind) == list) items.push_back(&item);
+  constexpr float kSpacing = 0.75f;
+  const float half = (items.size() - 1) * kSpacing / 2;
+  std::vector<engine::Object*> made;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    made.push_back(&heroine_at(g.world, kStudio + Vec3(half - i * kSpacing, 0, 0)));
+    wear(g.world, *made.back(), *items[i]);
+  }
+  const float distance = half * 1.4f + 1.6f;
+  g.shoot(name + "_front", kStudio + Vec3(0, 1.2f, distance), kStudio + Vec3(0, 0.75f, 0), 40);
+  g.shoot(name + "_back", kStudio + Vec3(0, 1.2f, -distance), kStudio + Vec3(0, 0.75f, 0), 40);
+  for (engine::Object* o : made) g.world.destroy(*o);
+}
+
+// The swords alone, standing on their pommels, for a close look.
+void sword_rack(Gallery& g) {
+  std::vector<engine::Object*> made;
+  for (const auto& item : content::shop_items::shop_items()) {
+    if (content::shop_items::list_of(item.kind) != content::shop_items::ShopList::kSwords) continue;
+    engine::Object& sword = g.world.instantiate(content::shop_items::sword_path(item.name));
+    sword.transform().set_position(kStudio + Vec3(0.5f - made.size() * 0.25f, 0.12f, 0));
+    // Blade up, flat towards the camera.
+    sword.transform().set_rotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0)) *
+                                   glm::angleAxis(glm::radians(-90.0f), Vec3(1, 0, 0)));
+    made.push_back(&sword);
+  }
+  g.shoot("shop_swords_close", kStudio + Vec3(0, 0.5f, 1.5f), kStudio + Vec3(0, 0.42f, 0), 40);
+  for (engine::Object* o : made) g.world.destroy(*o);
+}
+
+void shop(Gallery& g) {
+  content::shop_items::register_swords(g.world.templates());
+  engine::Object& heroine = heroine_at(g.world, kStudio);
+  g.shoot("heroine_front", kStudio + Vec3(0.4f, 1.1f, 2.4f), kStudio + Vec3(0, 0.7f, 0), 40);
+  g.shoot("heroine_back", kStudio + Vec3(-0.4f, 1.1f, -2.4f), kStudio + Vec3(0, 0.7f, 0), 40);
+  g.world.destroy(heroine);
+  item_row(g, "shop_swords", content::shop_items::ShopList::kSwords);
+  sword_rack(g);
+  item_row(g, "shop_outfits", content::shop_items::ShopList::kOutfits);
+  item_row(g, "shop_hair", content::shop_items::ShopList::kHair);
+}
+
 bool icon_sheet(const std::filesystem::path& folder) {
   const auto names = content::icons::icon_names();
   const int size = content::icons::kPortraitSize, columns = 7;
@@ -185,6 +262,7 @@ int run_gallery(const std::filesystem::path& folder, int width, int height) {
   floors(g, school);
   rooms(g);
   cast(g);
+  shop(g);
   if (!icon_sheet(folder)) ++g.failures;
   engine::log_info("gallery of ", folder.string(), " done");
   return g.failures ? 1 : 0;
