@@ -17,6 +17,7 @@
 #include "content/school/scene.h"
 #include "engine/core/data_error.h"
 #include "engine/core/log.h"
+#include "engine/platform/ads/ads.h"
 #include "engine/scene/world.h"
 #include "engine/store/pref_store.h"
 #include "game/flow/pref_keys.h"
@@ -46,6 +47,7 @@ int run(const app::Options& options) {
   std::unique_ptr<app::WindowView> window;
   if (!app::open_window_if_wanted(options, window)) return 1;
   app::EngineSystems systems(world, window ? &window->window() : nullptr);
+  const auto ads = engine::ads::make_ad_network(world, options.ads, app::data_dir());
   // The UI kit joins after input and before drawing, so its quads reach the frame that made them.
   std::unique_ptr<app::UiLayer> ui;
   if (window || options.offscreen)

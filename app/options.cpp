@@ -32,6 +32,8 @@ ParseResult parse_options(int argc, char** argv) {
   cli.add_flag("--sandbox", o.sandbox, "Play the heroine against waves of fighters in the gym, with no missions");
   cli.add_option("--gallery", o.gallery, "Save pictures of the school and the cast into this folder, then quit")
       ->excludes(headless);
+  cli.add_option("--ads", o.ads, "How the simulated ad network behaves: ready, none or flaky (default ready)")
+      ->check(CLI::IsMember({"ready", "none", "flaky"}));
 
   try {
     cli.parse(argc, argv);

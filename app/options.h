@@ -23,6 +23,7 @@ struct Options {
   bool fullscreen = false;             // start the window on the whole screen
   bool sandbox = false;                // the heroine in the gym with fighters, no missions
   std::string gallery;                 // draw the gallery of views into this folder and quit
+  std::string ads = "ready";           // the simulated ad network: "ready", "none" or "flaky"
 };
 
 // What parsing the command line came to.

@@ -3,6 +3,7 @@
 #include "content/school/scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
+#include "game/ads/ads_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/scene_index.h"
 
@@ -19,6 +20,8 @@ GameController& add_controller(engine::World& world, bool isMenu) {
   controller.lockFps = 60;
   controller.audioSourceMusic = &music;
   controller.audioSourceSound = &sound;
+  // The first scene's ads controller is kept across loads; a later one steps aside.
+  world.create("AdsController").add<AdsController>();
   return controller;
 }
 

@@ -78,11 +78,11 @@ UIWindowFinishGame& build_finish_window(engine::World& world, engine::Object* pa
 UIWindowLogoScreen& build_logo_screen(engine::World& world, engine::Object* parent) {
   Panel& root = WindowRoot(world, parent, "Window Logo Screen", kLogoDepth);
   Backdrop(world, root.object(), "Background", colour::kNight);
-  Sprite& glow = Place<Sprite>(world, root.object(), "Glow", anchor::kCenter, {0, -20}, {720, 720});
+  Sprite& glow = Place<Sprite>(world, root.object(), "Glow", anchor::kCenter, {0, 0}, {720, 720});
   glow.set_sprite("Circle");
   glow.set_color({0.16f, 0.27f, 0.52f, 1});
   Widget& stage =
-      Place<Widget>(world, root.object(), "Stage", anchor::kCenter, {0, 0}, {1280, 720});
+      Place<Widget>(world, root.object(), "Stage", anchor::kCenter, {0, 30}, {1280, 720});
   TitleArt(world, stage.object());
   Number(world, stage.object(), "Title", anchor::kCenter, {0, 10}, {1100, 150}, 124, colour::kGold)
       .set_text("School Rescue");

@@ -115,7 +115,8 @@ void Coin(engine::World& world, engine::Object& parent, Vec2 point, Vec2 positio
 }
 
 void CloseButton(engine::World& world, engine::Object& card, Window& window) {
-  Button& close = RoundButton(world, card, "Close Button", anchor::kTopRight, {18, -18}, {64, 64},
+  // Centred on the card's corner, clear of the ribbon's end.
+  Button& close = RoundButton(world, card, "Close Button", anchor::kTopRight, {32, -32}, {56, 56},
                               colour::kSlate);
   Widget::of(close.object())->set_depth(1);
   close.object().find("Label")->get<Label>()->set_text("X");

@@ -128,6 +128,13 @@ TEST_F(CommandLineTest, ScreenshotOptionsThatCannotWorkExitWithCodeTwo) {
   }
 }
 
+TEST_F(CommandLineTest, AnAdsModeOutsideTheThreeExitsWithCodeTwo) {
+  const Result result = run("--headless --frames 1 --ads sometimes");
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  EXPECT_EQ(run("--headless --frames 1 --ads flaky --prefs '" + prefs.string() + "'").exit_code, 0);
+}
+
 TEST_F(CommandLineTest, HelpAndVersionExitCleanly) {
   EXPECT_EQ(run("--help").exit_code, 0);
   EXPECT_EQ(run("--version").exit_code, 0);

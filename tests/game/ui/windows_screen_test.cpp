@@ -1,0 +1,215 @@
+// The game windows and the house ad drawn by the renderer, offscreen at 1280 x 720, in English
+// and in Russian, as the game's UI layer draws them. Each picture is left in the build folder as
+// window-<name>-<language>.png for a look.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/windows/window_parts.h"
+#include "content/windows/windows.h"
+#include "engine/platform/ads/ads.h"
+#include "engine/render/glyph_font.h"
+#include "engine/render/render.h"
+#include "engine/render/ui_overlay.h"
+#include "engine/ui/ui.h"
+#include "game/ads/ads_controller.h"
+#include "game/flow/game_controller.h"
+#include "game/ui/ui_helper.h"
+#include "game/ui/ui_links.h"
+#include "game/ui/ui_window_enough.h"
+#include "game/ui/ui_window_finish_game.h"
+#include "game/ui/ui_window_level_complete.h"
+#include "game/ui/ui_window_logo_screen.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using engine::Image;
+using engine::Vec4;
+using engine::ads::AdKind;
+using engine::ads::AdNetwork;
+namespace colour = content::windows::colour;
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr Vec4 kBackdrop{0.42f, 0.52f, 0.62f, 1};
+
+bool near(Vec4 a, Vec4 b, float tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+// The heroine's death, as the death window hears it.
+engine::Event<> heroineDied;
+
+// What a picture must show: the window's own colour at a point clear of anything on it, and
+// text of the ink colour in a box.
+struct Probe {
+  int x, y;
+  Vec4 panel;
+  int x0, y0, x1, y1;
+  Vec4 ink;
+};
+
+// A card window: the cream card left of its body, the body's dark line (or lines).
+constexpr Probe kCard{330, 230, colour::kCard, 340, 270, 940, 420, colour::kInk};
+// The logo and the house ad: the night backdrop at the left, the gold title.
+constexpr Probe kLogo{60, 360, colour::kNight, 200, 350, 1080, 450, colour::kGold};
+constexpr Probe kHouseAd{60, 300, colour::kNight, 250, 230, 1030, 310, colour::kGold};
+
+struct Shot {
+  const char* name;
+  std::function<void(engine::World&, AdNetwork&)> open;
+  Probe probe;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shot& shot) {
+  return out << shot.name;
+}
+
+const Shot kShots[] = {
+    {"level-complete", [](engine::World&, AdNetwork&) { UIWindowLevelComplete::Instance()->Show(800); },
+     kCard},
+    {"level-complete-no-ad",
+     [](engine::World&, AdNetwork& network) {
+       // Takes the one video away, so the window offers no doubling.
+       while (network.is_ready(AdKind::kRewardedVideo)) network.show(AdKind::kRewardedVideo);
+       network.close();
+       UIWindowLevelComplete::Instance()->Show(3200);
+     },
+     kCard},
+    {"die", [](engine::World&, AdNetwork&) { heroineDied.raise(); }, kCard},
+    {"enough", [](engine::World&, AdNetwork&) { UIWindowEnough::Instance()->Show(5000); },
+     kCard},
+    {"ad-coin",
+     [](engine::World& world, AdNetwork&) {
+       world.find("Window Ad Coin")->get<engine::ui::Window>()->show();
+     },
+     kCard},
+    {"finish", [](engine::World&, AdNetwork&) { UIWindowFinishGame::Instance()->Show(); },
+     kCard},
+    {"logo", [](engine::World&, AdNetwork&) { UIWindowLogoScreen::Instance()->Show(); },
+     kLogo},
+    {"house-ad-rewarded",
+     [](engine::World&, AdNetwork&) { AdsController::Instance()->ShowRewardedAds([] {}); },
+     kHouseAd},
+    {"house-ad-interstitial", [](engine::World&, AdNetwork&) { AdsController::Instance()->ShowAds(); },
+     kHouseAd},
+};
+
+struct WindowScreens : ::testing::TestWithParam<std::tuple<Shot, bool>> {
+  // The UI system and the overlay draw before the render system: they join the world first.
+  engine::ui::UiSystem ui;
+  engine::UiTextures textures;
+  engine::GlyphFont font{textures};
+  engine::ui::Atlas atlas = engine::ui::standard_atlas().build();
+  std::unique_ptr<engine::OffscreenContext> context;
+  std::unique_ptr<engine::Renderer> renderer;
+  test::TestWorld tw;
+  std::unique_ptr<AdNetwork> network;
+  std::unique_ptr<engine::UiOverlay> overlay;
+  std::unique_ptr<engine::RenderSystem> system;
+  engine::RenderTarget target{kWidth, kHeight};
+  Image picture;
+
+  const Shot& shot() const { return std::get<0>(GetParam()); }
+  bool english() const { return std::get<1>(GetParam()); }
+
+  void SetUp() override {
+    std::string why;
+    context = engine::OffscreenContext::create(engine::OffscreenContext::Api::kDesktop33, why);
+    if (!context) GTEST_SKIP() << "no offscreen OpenGL on this machine: " << why;
+    ::setenv("SR_ADS_APP_KEY", "0123456789abcdef0123456789abcdef0123456789abcdef", 1);
+    UILinks::Clear();
+    UILinks::AddDiedListener = [](std::function<void()> f) { heroineDied.add(nullptr, f); };
+    renderer = std::make_unique<engine::Renderer>();
+    tw.world.add_system(ui);
+    ui.set_screen_size({kWidth, kHeight});
+    ui.set_font(&font);
+    textures.add_atlas(atlas);
+    ui.set_atlas(&atlas);
+    engine::ads::AdNetworkSettings quick;
+    quick.load_seconds = 0.1f;
+    network = std::make_unique<AdNetwork>(tw.world, quick);
+    overlay = std::make_unique<engine::UiOverlay>(tw.world, ui, textures);
+    system = std::make_unique<engine::RenderSystem>(tw.world, *renderer);
+    system->set_surface(renderer->surface_of(target));
+    Open();
+    picture = renderer->read_pixels(system->surface());
+  }
+
+  void TearDown() override {
+    heroineDied.clear();
+    UILinks::Clear();
+    if (!context) return;
+    system.reset();
+    overlay.reset();
+    network.reset();
+    tw.world.remove_system(ui);
+  }
+
+  // A game scene's interface over a calm backdrop standing in for the school, the window
+  // opened and its opening tween run out.
+  void Open() {
+    engine::World& world = tw.world;
+    engine::Object& camera = world.create("Camera");
+    camera.set_tag("MainCamera");
+    auto& lens = camera.add<engine::Camera>();
+    lens.background = kBackdrop;
+    lens.fog.strength = 0;
+    auto& canvas = world.create("Canvas").add<engine::ui::Widget>();
+    canvas.set_anchors(engine::ui::Anchors::stretch());
+    canvas.set_size({0, 0});
+    world.create("GameController").add<GameController>();
+    world.create("UIHelper").add<UIHelper>();
+    world.create("AdsController").add<AdsController>();
+    content::build_game_windows(world, &canvas.object());
+    tw.frames(12);
+    GameController::Instance()->lang = english() ? "English" : "Russian";
+    shot().open(world, *network);
+    tw.frames(40);
+  }
+
+  Vec4 at(int x, int y) const { return picture.pixel(x, y); }
+
+  // Pixels of the probe's box within a small distance of its ink colour.
+  int ink_pixels() const {
+    const Probe& p = shot().probe;
+    int n = 0;
+    for (int y = p.y0; y < p.y1; ++y)
+      for (int x = p.x0; x < p.x1; ++x) n += near(at(x, y), p.ink, 0.08f);
+    return n;
+  }
+};
+
+TEST_P(WindowScreens, AreSavedForALook) {
+  const std::string file = std::string(SR_TEST_OUTPUT_DIR) + "/window-" + shot().name +
+                           (english() ? "-en" : "-ru") + ".png";
+  EXPECT_TRUE(engine::write_png(file, picture)) << file;
+}
+
+TEST_P(WindowScreens, ShowTheWindowInItsOwnColour) {
+  const Probe& p = shot().probe;
+  const Vec4 seen = at(p.x, p.y);
+  EXPECT_TRUE(near(seen, p.panel, 0.03f)) << seen.r << " " << seen.g << " " << seen.b;
+}
+
+TEST_P(WindowScreens, ShowTheirTextInInk) {
+  // A line of text at these sizes has well over a few hundred solid pixels.
+  EXPECT_GT(ink_pixels(), 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowScreens,
+                         ::testing::Combine(::testing::ValuesIn(kShots), ::testing::Bool()),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param).name;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name + (std::get<1>(info.param) ? "_English" : "_Russian");
+                         });
+
+}  // namespace
