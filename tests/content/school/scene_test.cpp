@@ -78,8 +78,9 @@ TEST_F(BuiltSchool, HoldsEveryNamedObjectOnceWhereTheDataPutsIt) {
     EXPECT_EQ(count_named(root, n.name), 1) << n.name;
     engine::Object* found = t.world.find(n.name);
     ASSERT_NE(found, nullptr) << n.name;
-    if (n.kind != NamedKind::PropChild)
+    if (n.kind != NamedKind::PropChild) {
       EXPECT_LT(glm::distance(found->transform().position(), n.position), 1e-3f) << n.name;
+    }
   }
 }
 

@@ -34,7 +34,9 @@ TEST(EnemyDetect, ReportsALivingEnemyInsideItsBox) {
     fighter.StartDetectEnemy(watch.callback());
     arena.Frames(3);
     EXPECT_EQ(watch.reports.size(), c.reported ? 1u : 0u) << c.heroine.x << " " << c.heroine.z;
-    if (c.reported) EXPECT_EQ(watch.reports.front(), &heroine.object());
+    if (c.reported) {
+      EXPECT_EQ(watch.reports.front(), &heroine.object());
+    }
   }
 }
 

@@ -38,7 +38,9 @@ TEST(States, StartTheirAgentColliderAndAnimatorAsTheyShould) {
     c.enter(humanoid);
     EXPECT_EQ(humanoid.Agent().enabled(), c.agent) << c.name;
     EXPECT_EQ(humanoid.Capsule().enabled(), c.capsule) << c.name;
-    if (*c.trigger) EXPECT_TRUE(humanoid.Animator().parameters().get_bool(c.trigger)) << c.name;
+    if (*c.trigger) {
+      EXPECT_TRUE(humanoid.Animator().parameters().get_bool(c.trigger)) << c.name;
+    }
     arena.Frames(10);
     EXPECT_EQ(humanoid.Animator().current_state_name(), c.clip) << c.name;
   }
