@@ -78,6 +78,13 @@ void UiTextures::add_atlas(ui::Atlas& atlas) {
   atlas.set_texture(add(std::make_shared<Texture>(std::move(image))));
 }
 
+ui::TextureId UiTextures::id_of(const std::shared_ptr<Texture>& texture) {
+  if (!texture) return 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].texture == texture) return static_cast<ui::TextureId>(i + 1);
+  return add(texture);
+}
+
 const Texture* UiTextures::find(ui::TextureId id) const {
   return id > 0 && id <= static_cast<int>(entries_.size()) ? entries_[id - 1].texture.get()
                                                            : nullptr;
@@ -105,7 +112,7 @@ void draw_ui(const ui::DrawList& list, const UiTextures& textures, QuadBatch& ba
   batch.clear_scissor();
 }
 
-UiOverlay::UiOverlay(World& world, const ui::UiSystem& ui, const UiTextures& textures)
+UiOverlay::UiOverlay(World& world, const ui::UiSystem& ui, UiTextures& textures)
     : world_(world), ui_(ui), textures_(textures) {
   world_.add_system(*this);
 }

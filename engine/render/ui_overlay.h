@@ -33,6 +33,9 @@ class UiTextures {
   // texture (glyphs drawn at the size they were rendered at) are moved onto whole pixels, so
   // that filtering does not blur them.
   ui::TextureId add(std::shared_ptr<Texture> texture, bool pixel_exact = false);
+  // The id of `texture`, added on its first ask (icons shown again and again). A null texture
+  // is 0. Looks through the ids handed out: meant for a few dozen pictures.
+  ui::TextureId id_of(const std::shared_ptr<Texture>& texture);
   // Uploads the atlas's pixels as a texture and gives the atlas its id.
   void add_atlas(ui::Atlas& atlas);
   // The texture of `id`; null for 0 (a plain colour) and for ids never handed out.
@@ -53,17 +56,20 @@ void draw_ui(const ui::DrawList& list, const UiTextures& textures, QuadBatch& ba
 class UiOverlay : public FrameSystem {
  public:
   // Joins `world` at once; the world, `ui` and `textures` must outlive it.
-  UiOverlay(World& world, const ui::UiSystem& ui, const UiTextures& textures);
+  UiOverlay(World& world, const ui::UiSystem& ui, UiTextures& textures);
   ~UiOverlay() override;
   UiOverlay(const UiOverlay&) = delete;
   UiOverlay& operator=(const UiOverlay&) = delete;
+
+  // Where components get ids for the textures of their texture widgets.
+  UiTextures& textures() const { return textures_; }
 
   void draw() override;
 
  private:
   World& world_;
   const ui::UiSystem& ui_;
-  const UiTextures& textures_;
+  UiTextures& textures_;
 };
 
 }  // namespace engine
