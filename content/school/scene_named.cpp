@@ -9,6 +9,7 @@
 #include "engine/physics/layers.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "game/missions/door_controller.h"
 
 namespace content::school {
 
@@ -61,6 +62,7 @@ void build_doors(engine::World& world, engine::Object& root, MaterialSet& materi
     object.transform().set_local_position(closed_position(door));
     const glm::vec3 size = leaf_size(door);
     object.add<engine::BoxCollider>(size);
+    object.add<DoorController>().to = open_position(door);
     engine::Object& leaf = world.create("Leaf", &object);
     leaf.transform().set_local_scale(size);
     leaf.add<engine::MeshRenderer>(unit_mesh(Shape::Box), materials.shared("door"));
