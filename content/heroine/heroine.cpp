@@ -66,6 +66,7 @@ void AddVoice(engine::World& world, Player& player) {
 Player& build_heroine(engine::World& world) {
   engine::Object& root = world.create("Player");
   root.set_layer(engine::kLayerPlayer);
+  root.set_tag("Player");  // what the point markers let in
   content::build_rig(world, root, RigFamily::kStudent);
   dress_heroine(world, root);
   root.add<engine::Animator>().set_controller(content::heroine_controller(MakeSlash));

@@ -5,12 +5,12 @@
 
 #include "content/cast/cast.h"
 #include "content/cast/student.h"
+#include "content/heroine/follow_camera.h"
 #include "content/heroine/heroine.h"
 #include "content/heroine/hud_layout.h"
 #include "content/school/scene.h"
 #include "content/school/shapes.h"
 #include "engine/nav/navigation.h"
-#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/characters/camera_player.h"
 #include "game/characters/hud.h"
@@ -59,23 +59,6 @@ Role& Spawn(engine::World& world, const std::string& path, Vec3 at, float yaw, i
   return humanoid;
 }
 
-CameraPlayer& MakeCamera(engine::World& world, Player& player) {
-  engine::Object& eye = world.create("Main Camera");
-  eye.set_tag("MainCamera");
-  auto& lens = eye.add<engine::Camera>();
-  lens.field_of_view = 55;
-  eye.transform().set_pose(kStart + Vec3(0, 1.4f, -2), engine::from_euler({10, kStartYaw, 0}));
-  // The camera follows a point at her shoulders, not her feet.
-  engine::Object& pivot = world.create("CameraTarget", &player.object());
-  pivot.transform().set_local_position({0, 1.25f, 0});
-  auto& follow = eye.add<CameraPlayer>();
-  follow.Target = &pivot;
-  follow.Distance = 4.2f;
-  follow.RayTrace.CollisionMask = engine::LayerMask::layer(engine::kLayerWalls);
-  player.mainCamera = &eye;
-  return follow;
-}
-
 void AddAlly(engine::World& world) {
   const std::string path = "Ally/" + std::string(cast::students().front().name);
   Spawn<FighterHumanoid>(world, path, kStart + Vec3(-1.6f, 0, -0.6f), 0, engine::kLayerAlly,
@@ -115,7 +98,7 @@ Sandbox build_sandbox(engine::World& world, const std::filesystem::path& walk_me
     nav->set_walk_mesh(school::load_walk_mesh(walk_mesh_cache));
   Player& player = build_heroine(world);
   player.transform().set_pose(kStart, engine::from_euler({0, kStartYaw, 0}));
-  CameraPlayer& camera = MakeCamera(world, player);
+  CameraPlayer& camera = build_follow_camera(world, player);
   engine::Object& game = world.create("Game");
   HUD& hud = build_hud(world, game);
   player.joystick = hud.joystick;

@@ -1,11 +1,20 @@
 #include "content/scenes/scenes.h"
 
+#include "content/dialog_panel/dialog_panel.h"
+#include "content/heroine/follow_camera.h"
+#include "content/heroine/heroine.h"
+#include "content/heroine/hud_layout.h"
 #include "content/school/scene.h"
+#include "content/windows/windows.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "game/ads/ads_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/scene_index.h"
+#include "game/characters/hud.h"
+#include "game/characters/player.h"
+#include "game/ui/ui_helper.h"
+#include "engine/ui/widget.h"
 
 namespace content {
 namespace {
@@ -25,10 +34,27 @@ GameController& add_controller(engine::World& world, bool isMenu) {
   return controller;
 }
 
+// The heroine with her camera, and the interface over the school: the HUD, the coin keeper,
+// the dialog panel and the windows above it.
+void add_heroine_and_interface(engine::World& world) {
+  Player& player = heroine::build_heroine(world);
+  heroine::build_follow_camera(world, player);
+  engine::Object& game = world.create("Game");
+  HUD& hud = heroine::build_hud(world, game);
+  player.joystick = hud.joystick;
+  world.create("UIHelper", &game).add<UIHelper>();
+  auto& canvas = world.create("Canvas", &game).add<engine::ui::Widget>();
+  canvas.set_anchors(engine::ui::Anchors::stretch());
+  canvas.set_size({0, 0});
+  build_dialog_panel(world, &canvas.object());
+  build_game_windows(world, &canvas.object());
+}
+
 void build_menu(engine::World& world) { add_controller(world, true); }
 
 void build_game(engine::World& world) {
   school::build_school_scene(world);
+  add_heroine_and_interface(world);
   add_controller(world, false);
 }
 

@@ -102,7 +102,8 @@ void ParticleSystem::emit(int count) {
 
 void ParticleSystem::on_start() {
   particles_.reserve(std::size_t(settings.max_particles));
-  if (settings.play_on_start) play(false);
+  // A system stopped before its first frame stays stopped.
+  if (settings.play_on_start && !stopped_) play(false);
 }
 
 void ParticleSystem::on_tick() {

@@ -24,7 +24,7 @@ struct ParticleBurst {
 struct ParticleSettings {
   float duration = 1;  // [Units: s] [Limit: > 0] one cycle
   bool looping = false;
-  bool play_on_start = false;
+  bool play_on_start = false;  // unless stopped before its first frame
   float rate = 0;  // [Units: particles/s] [Limit: >= 0] while the cycle runs
   std::vector<ParticleBurst> bursts;
   Vec2 lifetime{0.5f, 1.0f};  // [Units: s] [Limit: > 0] drawn between the two

@@ -1,13 +1,96 @@
 #include "game/flow/game_controller.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/store/pref_store.h"
+#include "game/characters/base_humanoid.h"
+#include "game/characters/player.h"
 #include "game/flow/pref_keys.h"
 #include "game/flow/scene_index.h"
+#include "game/missions/base_mission.h"
+#include "game/missions/scripts/mission_table.h"
+#include "game/ui/ui_helper.h"
+#include "game/ui/ui_links.h"
 
-void GameController::on_create() { claim_instance(*this); }
+namespace {
 
-void GameController::on_start() { Init(); }
+// The mission routine holds its mission, so a NextLevel called from inside it cannot free the
+// object under its feet.
+engine::Routine RunHeld(std::shared_ptr<BaseMission> mission) { co_await mission->StartMission(); }
+
+}  // namespace
+
+void GameController::on_create() {
+  if (!claim_instance(*this)) return;
+  UILinks::RestartMission = [] {
+    if (GameController* controller = Instance()) controller->RestartMission();
+  };
+  UILinks::MoveToMenu = [] {
+    if (GameController* controller = Instance()) controller->MoveToMenu();
+  };
+}
+
+void GameController::on_start() {
+  Init();
+  uIHelper = UIHelper::Instance();
+  InitPlayer();
+  if (!isMenu) RunMission();
+}
+
+void GameController::InitPlayer() {
+  Player* player = Player::Instance();
+  if (!player) return;
+  engine::PrefStore& prefs = world().prefs();
+  const int level = prefs.get_int(PrefKeys::LEVEL);
+  player->level = level == 0 ? 1 : level;
+  player->exp = prefs.get_float(PrefKeys::EXP);
+}
+
+void GameController::RunMission() {
+  world().prefs().save();
+  const std::string name = "Mission" + std::to_string(counterLevel);
+  std::shared_ptr<BaseMission> mission = CreateMission(name);
+  if (!mission) {
+    engine::log_error("no mission class is named ", name);
+    return;
+  }
+  baseMission = mission;
+  baseMission->Bind(world());
+  baseMission->OnCreateEnemy.set([this](BaseHumanoid* enemy) { EnemyCreate(enemy); });
+  // A step of the mission that is gone must not stay current.
+  current.reset();
+  currentMission = start_routine(RunHeld(std::move(mission)), name);
+}
+
+void GameController::EnemyCreate(BaseHumanoid* enemy) {
+  enemy->OnDied.add(this, &GameController::EnemyDied);
+}
+
+void GameController::EnemyDied(AbstractHumanoid* enemy) {
+  const int r = world().random().range(60, 200);
+  if (UIHelper* keeper = UIHelper::Instance()) keeper->AddCoin(counterLevel * r * counterHardcore);
+  enemy->OnDied.remove(this, &GameController::EnemyDied);
+}
+
+void GameController::RestartMission() {
+  if (Player* player = Player::Instance()) player->Respawn();
+  if (baseMission) baseMission->Finish();
+  currentMission.stop();
+  RunMission();
+}
+
+void GameController::NextLevel() {
+  if (baseMission) baseMission->Finish();
+  counterLevel += 1;
+  world().prefs().set_int(PrefKeys::COUNTER_LEVEL, counterLevel);
+  world().prefs().save();
+  RunMission();
+}
+
+void GameController::MoveToMenu() {
+  if (UIHelper* keeper = UIHelper::Instance()) keeper->Resume();
+  world().load_scene(SceneIndex::MENU);
+}
 
 void GameController::on_tick() {
   if (current) current->Update();

@@ -1,7 +1,9 @@
 #pragma once
 // The game scene's hub, one in each scene: reads the level and pass counters and the settings
 // from the preference store before the first frame, applies the frame-rate lock and the volumes,
-// owns the current mission step and ticks it every frame.
+// owns the current mission step and ticks it every frame. It runs the story too: the mission of
+// the current level (found by its class name), the coins of every kill, a replay after a death,
+// the next level, and the way back to the menu.
 
 #include <memory>
 #include <string>
@@ -9,9 +11,15 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/lifetime.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/singleton.h"
 #include "game/flow/state.h"
+
+class AbstractHumanoid;
+class BaseHumanoid;
+class BaseMission;
+class UIHelper;
 
 class GameController : public engine::Component, public engine::Singleton<GameController> {
  public:
@@ -30,6 +38,10 @@ class GameController : public engine::Component, public engine::Singleton<GameCo
   // The step entered last; it stays current until the next TransitionTo.
   std::shared_ptr<State> current;
   int settingChanged = 0;
+  engine::Weak<UIHelper> uIHelper;
+  engine::RoutineHandle currentMission;
+  // Shared with its running routine, which may outlive its place here by a few instructions.
+  std::shared_ptr<BaseMission> baseMission;
 
   // Reads the counters and settings, applies them and saves the store.
   void Init();
@@ -45,11 +57,25 @@ class GameController : public engine::Component, public engine::Singleton<GameCo
   void ChangedSettings();
   void MoveToGame();
 
+  // The heroine's level ("level", 0 reads as 1) and experience ("exp") from the store.
+  void InitPlayer();
+  // Saves, then starts the mission named "Mission" + counterLevel; an unknown name is logged and
+  // leaves the running mission as it was.
+  void RunMission();
+  void EnemyCreate(BaseHumanoid* enemy);
+  void EnemyDied(AbstractHumanoid* enemy);
+  // Heroine back to health, the mission cleared away and played again from its start.
+  void RestartMission();
+  // The mission cleared away, the next level stored and saved, and its mission started.
+  void NextLevel();
+  void MoveToMenu();
+
   void on_create() override;
   void on_start() override;
   void on_tick() override;
 
  private:
+  void LinkToUI();
   void StoreVolume(float& field, engine::Weak<engine::AudioSource>& source, std::string_view key,
                    float volume);
 };

@@ -2,9 +2,12 @@
 // The base of every mission step. A step is entered through GameController::TransitionTo,
 // ticked every frame while current, and finished by EndState; mission scripts wait for IsFinish.
 
+#include <memory>
+
 #include "engine/core/event.h"
 
-class State {
+// Steps are shared (the controller holds the current one), so notifications hold them weakly.
+class State : public std::enable_shared_from_this<State> {
  public:
   virtual ~State() = default;
 

@@ -1,0 +1,67 @@
+#include "game/missions/scripts/mission_steps.h"
+
+#include "engine/scene/world.h"
+#include "game/characters/camera_player.h"
+#include "game/characters/humanoids.h"
+#include "game/characters/player.h"
+#include "game/flow/game_controller.h"
+
+namespace {
+
+void Enter(const std::shared_ptr<State>& step) {
+  if (GameController* controller = GameController::Instance()) controller->TransitionTo(step);
+}
+
+}  // namespace
+
+MissionSteps::MissionSteps(BaseMission& mission)
+    : point(std::make_shared<StatePoint>(mission.World())),
+      dialog(std::make_shared<StateDialog>()),
+      wait(std::make_shared<StateWaitEnemies>()),
+      mission_(mission) {}
+
+engine::WaitAwaiter MissionSteps::Finished(const std::shared_ptr<State>& step) {
+  return engine::until([step] { return step->IsFinish(); });
+}
+
+engine::WaitAwaiter MissionSteps::PointAt(engine::Vec3 at) {
+  point->position = at;
+  Enter(point);
+  return Finished(point);
+}
+
+void MissionSteps::BeginDialog() { Enter(dialog); }
+
+engine::WaitAwaiter MissionSteps::Line(const Dialog& line, engine::Weak<BaseHumanoid> speaker,
+                                       int anchor, float seconds) {
+  if (speaker)
+    dialog->Show(line, *speaker, anchor, seconds);
+  else if (Player* player = Player::Instance())
+    dialog->Show(line, player->object(), seconds);
+  return Finished(dialog);
+}
+
+void MissionSteps::EndDialog() { dialog->Exit(); }
+
+engine::WaitAwaiter MissionSteps::AwaitAdded() {
+  Enter(wait);
+  return Finished(wait);
+}
+
+void MissionSteps::PlaceCamera(float yaw) {
+  if (CameraPlayer* camera = CameraPlayer::Instance())
+    camera->transform().set_rotation(engine::from_euler({0, yaw, 0}));
+}
+
+void MissionSteps::PlaceHeroine(engine::Vec3 at, float yaw) {
+  if (Player* player = Player::Instance())
+    player->transform().set_pose(at, engine::from_euler({0, yaw, 0}));
+}
+
+engine::LayerMask MissionSteps::AllyFoes() { return engine::LayerMask::of({"Enemy"}); }
+
+FighterHumanoid& MissionSteps::Enemy(const std::string& path, engine::Vec3 at, float yaw) {
+  return mission_.CreateHumanoid<FighterHumanoid>(path, at, {0, yaw, 0},
+                                                  engine::LayerMask::of({"Ally", "Player"}),
+                                                  "Enemy", true);
+}

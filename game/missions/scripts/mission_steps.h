@@ -1,0 +1,63 @@
+#pragma once
+// What every mission script does over and over, in the words the scripts are written in: the
+// three steps it makes at its start and reuses, sending the heroine to a point, a line on a
+// speaker, awaiting deaths, placing the heroine and the camera, and making allies and enemies.
+// Each wait is returned for the script to co_await.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/lifetime.h"
+#include "engine/core/math.h"
+#include "engine/routine/routine.h"
+#include "game/missions/base_mission.h"
+#include "game/missions/state_dialog.h"
+#include "game/missions/state_point.h"
+#include "game/missions/state_wait_enemies.h"
+
+class AbstractHumanoid;
+class BaseHumanoid;
+class FighterHumanoid;
+
+class MissionSteps {
+ public:
+  explicit MissionSteps(BaseMission& mission);
+
+  std::shared_ptr<StatePoint> point;
+  std::shared_ptr<StateDialog> dialog;
+  std::shared_ptr<StateWaitEnemies> wait;
+
+  // Sends the heroine to `at` (a visible marker of the default radius).
+  engine::WaitAwaiter PointAt(engine::Vec3 at);
+  void BeginDialog();
+  // Line `dialog` on `speaker`, filmed from its anchor `anchor`, the camera flying `seconds`.
+  // A speaker whose body is gone leaves the camera on the heroine.
+  engine::WaitAwaiter Line(const Dialog& line, engine::Weak<BaseHumanoid> speaker, int anchor,
+                           float seconds);
+  void EndDialog();
+  // Adds each to the wait step and enters it. (Variadic: a braced list in a co_await trips GCC.)
+  template <class... H>
+  engine::WaitAwaiter Await(H&... humanoids) {
+    (wait->Add(humanoids), ...);
+    return AwaitAdded();
+  }
+  // Enters the wait step with the humanoids added before.
+  engine::WaitAwaiter AwaitAdded();
+
+  static void PlaceCamera(float yaw);
+  static void PlaceHeroine(engine::Vec3 at, float yaw);
+
+  // An ally of role R: attacks the layer "Enemy", stays after death.
+  template <class R>
+  R& Ally(const std::string& path, engine::Vec3 at, float yaw) {
+    return mission_.CreateHumanoid<R>(path, at, {0, yaw, 0}, AllyFoes(), "Ally", false);
+  }
+  // An enemy fighter: attacks allies and the heroine, removed after death.
+  FighterHumanoid& Enemy(const std::string& path, engine::Vec3 at, float yaw);
+
+ private:
+  static engine::LayerMask AllyFoes();
+  static engine::WaitAwaiter Finished(const std::shared_ptr<State>& step);
+
+  BaseMission& mission_;
+};

@@ -1,0 +1,30 @@
+#include "game/missions/scripts/mission_table.h"
+
+#include <array>
+#include <utility>
+
+#include "game/missions/scripts/mission1.h"
+#include "game/missions/scripts/mission2.h"
+#include "game/missions/scripts/mission3.h"
+
+namespace {
+
+template <class M>
+std::shared_ptr<BaseMission> Make() {
+  return std::make_shared<M>();
+}
+
+using Maker = std::shared_ptr<BaseMission> (*)();
+constexpr std::array<std::pair<std::string_view, Maker>, 3> kMissions{{
+    {"Mission1", Make<Mission1>},
+    {"Mission2", Make<Mission2>},
+    {"Mission3", Make<Mission3>},
+}};
+
+}  // namespace
+
+std::shared_ptr<BaseMission> CreateMission(std::string_view className) {
+  for (const auto& [name, make] : kMissions)
+    if (name == className) return make();
+  return nullptr;
+}

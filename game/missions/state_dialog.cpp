@@ -1,0 +1,74 @@
+#include "game/missions/state_dialog.h"
+
+#include "engine/scene/world.h"
+#include "game/characters/base_humanoid.h"
+#include "game/characters/camera_player.h"
+#include "game/characters/hud.h"
+#include "game/flow/actions.h"
+#include "game/flow/game_controller.h"
+#include "game/missions/dialog.h"
+#include "game/missions/ui_dialog_controller.h"
+
+StateDialog::~StateDialog() {
+  if (entered_) Exit();
+}
+
+void StateDialog::Enter() {
+  entered_ = true;
+  if (HUD* hud = HUD::Instance()) hud->SetActiveUI(false);
+  if (CameraPlayer* camera = CameraPlayer::Instance()) camera->SaveCameraPosition();
+}
+
+void StateDialog::Show(const Dialog& dialog, BaseHumanoid& humanoid, int cameraId,
+                       float cameraDuration) {
+  if (GameController* controller = GameController::Instance()) controller->isDialogShow = true;
+  engine::Object* anchor = humanoid.GetCameraAnchorById(cameraId);
+  humanoid.Speak(true);
+  if (UIDialogController* panel = UIDialogController::Instance()) {
+    engine::Weak<BaseHumanoid> speaker = &humanoid;
+    panel->onTypeWritterFinish.set([speaker] {
+      if (speaker) speaker->Speak(false);
+    });
+  }
+  // A speaker without anchors is filmed from its own object.
+  Show(dialog, anchor ? *anchor : humanoid.object(), cameraDuration);
+}
+
+void StateDialog::Show(const Dialog& dialog, engine::Object& target, float cameraDuration) {
+  Frame(target, cameraDuration);
+  if (UIDialogController* panel = UIDialogController::Instance()) panel->Show(dialog);
+}
+
+void StateDialog::Show(const std::string& text, engine::Object& target, float cameraDuration) {
+  Frame(target, cameraDuration);
+  if (UIDialogController* panel = UIDialogController::Instance()) panel->Show(text);
+}
+
+void StateDialog::Frame(engine::Object& target, float cameraDuration) {
+  Reset();
+  if (CameraPlayer* camera = CameraPlayer::Instance())
+    camera->MoveToObject(target, cameraDuration, true);
+  if (UIDialogController* panel = UIDialogController::Instance())
+    panel->onDialogFinish.set([self = weak_from_this()] {
+      if (auto step = self.lock()) step->EndState();
+    });
+}
+
+void StateDialog::Exit() {
+  entered_ = false;
+  GameController* controller = GameController::Instance();
+  if (controller) controller->isDialogShow = false;
+  CameraPlayer* camera = CameraPlayer::Instance();
+  if (camera) camera->LinkToPlayer();
+  if (UIDialogController* panel = UIDialogController::Instance()) {
+    panel->onTypeWritterFinish.set([] {});
+    panel->Hide();
+  }
+  if (!controller) return;
+  const float back = camera ? camera->durationToPlayer : 0;
+  controller->start_routine(Actions::DelayCall(
+      [] {
+        if (HUD* hud = HUD::Instance()) hud->SetActiveUI(true);
+      },
+      back));
+}

@@ -1,0 +1,163 @@
+// The three mission steps in the real game scene, entered by hand: no mission class is known for
+// the stored level, so the scene runs none of its own.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/world.h"
+#include "game/characters/camera_player.h"
+#include "game/characters/hud.h"
+#include "game/characters/humanoids.h"
+#include "game/characters/player.h"
+#include "game/flow/pref_keys.h"
+#include "game/missions/dialog.h"
+#include "game/missions/point_controller.h"
+#include "game/missions/state_dialog.h"
+#include "game/missions/state_point.h"
+#include "game/missions/state_wait_enemies.h"
+#include "game/missions/ui_dialog_controller.h"
+#include "tests/game/missions/game_scene.h"
+
+namespace {
+
+constexpr int kLevelWithoutMission = 15;
+
+struct Steps : ::testing::Test {
+  engine::LogCapture log;
+  test::GameScene scene{[](engine::PrefStore& p) {
+    p.set_int(PrefKeys::COUNTER_LEVEL, kLevelWithoutMission);
+  }};
+  Player& heroine = *Player::Instance();
+
+  void SetUp() override {
+    scene.Frames(2);
+    heroine.transform().set_position({1, 0, -1});
+  }
+  FighterHumanoid& Fighter(engine::Vec3 at) {
+    engine::Object& body = scene.world.instantiate("Enemy/DJ-RB/Preset 1/Muscle Dog");
+    auto& fighter = body.add<FighterHumanoid>();
+    body.set_layer(engine::kLayerEnemy);
+    fighter.health = fighter.maxHealth = 8;
+    body.transform().set_position(at);
+    return fighter;
+  }
+  static void Kill(AbstractHumanoid& humanoid) { humanoid.ApplayDamage(1000); }
+};
+
+TEST_F(Steps, ARunWithoutAMissionClassSaysSoAndRunsNone) {
+  EXPECT_TRUE(log.contains("no mission class is named Mission15", engine::LogLevel::kError));
+  EXPECT_EQ(scene.controller().baseMission, nullptr);
+  EXPECT_TRUE(scene.controller().currentMission.done());
+}
+
+TEST_F(Steps, APointFinishesWhenTheHeroineWalksInAndComesBackToItsDefaults) {
+  auto point = std::make_shared<StatePoint>(scene.world);
+  point->position = {1, 0, 4};
+  point->radius = 0.8f;
+  point->hidden = true;
+  scene.controller().TransitionTo(point);
+  engine::Object& marker = point->point->object();
+  scene.Frames(1);
+  EXPECT_FLOAT_EQ(marker.get<engine::SphereCollider>()->radius(), 0.8f);
+  EXPECT_FALSE(marker.get<engine::ParticleSystem>()->is_playing(false));
+  EXPECT_FLOAT_EQ(point->radius, StatePoint::kDefaultRadius);
+  EXPECT_FALSE(point->hidden);
+
+  // Something else walking in is not her.
+  engine::Object& stranger = scene.world.create("Stranger");
+  stranger.add<engine::SphereCollider>(0.3f);
+  stranger.transform().set_position({1, 0.5f, 4});
+  scene.Frames(3);
+  EXPECT_FALSE(point->IsFinish());
+
+  heroine.transform().set_position({1, 0, 4});
+  scene.Frames(3);
+  EXPECT_TRUE(point->IsFinish());
+  EXPECT_FALSE(point->point);  // the marker is gone
+
+  heroine.transform().set_position({1, 0, -1});
+  scene.Frames(2);
+  scene.controller().TransitionTo(point);
+  EXPECT_FALSE(point->IsFinish());
+  scene.Frames(1);
+  EXPECT_FLOAT_EQ(point->point->object().get<engine::SphereCollider>()->radius(),
+                  StatePoint::kDefaultRadius);
+  EXPECT_TRUE(point->point->object().get<engine::ParticleSystem>()->is_playing(false));
+  EXPECT_EQ(point->point->transform().position(), engine::Vec3(1, 0, 4));
+}
+
+TEST_F(Steps, ADroppedPointStepTakesItsMarkerAlong) {
+  auto point = std::make_shared<StatePoint>(scene.world);
+  point->position = {20, 0, 20};
+  scene.controller().TransitionTo(point);
+  engine::Weak<PointController> marker = point->point;
+  scene.controller().current.reset();
+  point.reset();
+  EXPECT_FALSE(marker);
+}
+
+TEST_F(Steps, AWaitFinishesOnTheLastDeathAndSkipsTheDeadAlready) {
+  struct Case {
+    const char* name;
+    int killed_before_add, killed_before_entry, left_after_entry;
+  };
+  for (const Case& c : {Case{"all alive", 0, 0, 2}, Case{"one dead when added", 1, 0, 1},
+                        Case{"one dies before entry", 0, 1, 1},
+                        Case{"all dead before entry", 0, 2, 0}}) {
+    SCOPED_TRACE(c.name);
+    auto wait = std::make_shared<StateWaitEnemies>();
+    FighterHumanoid& a = Fighter({10, 0.45f, 10});
+    FighterHumanoid& b = Fighter({12, 0.45f, 10});
+    scene.Frames(1);
+    if (c.killed_before_add) Kill(a);
+    wait->Add(a);
+    wait->Add(b);
+    if (c.killed_before_entry >= 1) Kill(a);
+    if (c.killed_before_entry >= 2) Kill(b);
+    scene.controller().TransitionTo(wait);
+    EXPECT_EQ(wait->baseHumanoids.size(), static_cast<std::size_t>(c.left_after_entry));
+    EXPECT_EQ(wait->IsFinish(), c.left_after_entry == 0);
+    if (c.left_after_entry == 2) Kill(a);
+    EXPECT_EQ(wait->IsFinish(), c.left_after_entry == 0);
+    if (c.left_after_entry > 0) Kill(b);
+    EXPECT_TRUE(wait->IsFinish());
+    scene.world.destroy(a.object());
+    scene.world.destroy(b.object());
+  }
+}
+
+TEST_F(Steps, ADialogFilmsTheSpeakerHidesTheControlsAndGivesThemBackAfterTheCamera) {
+  auto dialog = std::make_shared<StateDialog>();
+  FighterHumanoid& speaker = Fighter({3, 0.45f, 3});
+  scene.Frames(1);
+  const Dialog line("Fuyuka", "Fuyuka", "Привет", "Hello");
+  scene.controller().TransitionTo(dialog);
+  dialog->Show(line, speaker, 2, 0.5f);
+  EXPECT_TRUE(scene.controller().isDialogShow);
+  EXPECT_FALSE(HUD::Instance()->attackButton->active());
+  EXPECT_FALSE(CameraPlayer::Instance()->IsCameraOnPlayer());
+
+  UIDialogController& panel = *UIDialogController::Instance();
+  panel.OnClickButton();  // completes the typing only
+  EXPECT_FALSE(dialog->IsFinish());
+  panel.OnClickButton();
+  EXPECT_TRUE(dialog->IsFinish());
+
+  // A bare text is no humanoid's line.
+  scene.controller().isDialogShow = false;
+  dialog->Show("...", heroine.object(), 0);
+  EXPECT_FALSE(dialog->IsFinish());
+  EXPECT_FALSE(scene.controller().isDialogShow);
+
+  dialog->Exit();
+  const float back = CameraPlayer::Instance()->durationToPlayer;
+  scene.Seconds(back - 0.5);
+  EXPECT_FALSE(HUD::Instance()->attackButton->active());
+  scene.Seconds(1);
+  EXPECT_TRUE(HUD::Instance()->attackButton->active());
+  EXPECT_TRUE(CameraPlayer::Instance()->IsCameraOnPlayer());
+}
+
+}  // namespace
