@@ -27,10 +27,10 @@ bool open_window_if_wanted(const Options& options, std::unique_ptr<WindowView>& 
 
 int run_frames(engine::World& world, const engine::Input& input, WindowView* window,
                OffscreenView* offscreen, const Options& options,
-               const volatile std::sig_atomic_t& quit) {
+               const volatile std::sig_atomic_t& quit, const RunVerdict& verdict) {
   // A screenshot run ends with its picture unless asked for more frames.
   const bool stop_at_screenshot = !options.screenshot.empty() && !options.frames;
-  if (!window && !options.frames && !stop_at_screenshot)
+  if (!window && !options.frames && !stop_at_screenshot && !options.until_level)
     std::cerr << "school-rescue: running until interrupted (Ctrl-C)\n";
 
   RunStats stats;
@@ -46,6 +46,10 @@ int run_frames(engine::World& world, const engine::Input& input, WindowView* win
       world.frame(kSimulatedFrame);
     }
     stats.frame_done();
+    if (const std::optional<int> code = verdict ? verdict() : std::nullopt) {
+      exit_code = *code;
+      break;
+    }
     if (frame != options.at_frame || options.screenshot.empty()) continue;
     if (!offscreen->save(options.screenshot)) exit_code = 1;
     if (stop_at_screenshot) break;

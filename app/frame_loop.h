@@ -3,7 +3,9 @@
 // in the chosen way (window, offscreen, headless).
 
 #include <csignal>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/options.h"
 
@@ -21,10 +23,13 @@ class WindowView;
 // error, when a window was wanted and none could be opened.
 bool open_window_if_wanted(const Options& options, std::unique_ptr<WindowView>& window);
 
-// Runs frames until the player quits, `quit` is set, --frames have run or a screenshot run has
-// its picture; prints --stats at the end. Returns the exit code.
+// Says, after a frame, whether the run is over and with which exit code.
+using RunVerdict = std::function<std::optional<int>()>;
+
+// Runs frames until the player quits, `quit` is set, --frames have run, a screenshot run has
+// its picture or `verdict` gives a code; prints --stats at the end. Returns the exit code.
 int run_frames(engine::World& world, const engine::Input& input, WindowView* window,
                OffscreenView* offscreen, const Options& options,
-               const volatile std::sig_atomic_t& quit);
+               const volatile std::sig_atomic_t& quit, const RunVerdict& verdict = {});
 
 }  // namespace app

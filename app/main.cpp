@@ -2,7 +2,9 @@
 // the frame loop in the chosen way.
 
 #include <csignal>
+#include <iostream>
 
+#include "app/autoplayer.h"
 #include "app/engine_systems.h"
 #include "app/frame_loop.h"
 #include "app/gallery_run.h"
@@ -10,10 +12,12 @@
 #include "app/offscreen_run.h"
 #include "app/options.h"
 #include "app/paths.h"
+#include "app/run_language.h"
 #include "app/sandbox_run.h"
 #include "app/ui_run.h"
 #include "app/window_run.h"
 #include "content/content.h"
+#include "content/heroine/hud_icons.h"
 #include "content/school/scene.h"
 #include "engine/core/data_error.h"
 #include "engine/core/log.h"
@@ -37,7 +41,6 @@ int run(const app::Options& options) {
   // Where to start is stored before the scene starts, as if the story had got there.
   if (options.level) prefs.set_int(PrefKeys::COUNTER_LEVEL, *options.level);
   if (options.pass) prefs.set_int(PrefKeys::COUNTER_HARDCORE, *options.pass);
-  const bool straight_to_game = options.level || options.pass;
 
   engine::World world(prefs, options.seed);
   content::register_all(world);
@@ -49,19 +52,35 @@ int run(const app::Options& options) {
   app::EngineSystems systems(world, window ? &window->window() : nullptr);
   const auto ads = engine::ads::make_ad_network(world, options.ads, app::data_dir());
   // The UI kit joins after input and before drawing, so its quads reach the frame that made them.
-  std::unique_ptr<app::UiLayer> ui;
-  if (window || options.offscreen)
-    ui = std::make_unique<app::UiLayer>(world, systems.platform().input(),
-                                        engine::Vec2(options.width, options.height));
+  // Headless runs have it too: the autoplayer presses the same buttons a player would.
+  // The atlas outlives the UI that draws from it.
+  engine::ui::Atlas atlas = content::heroine::hud_atlas();
+  app::UiLayer ui(world, systems.platform().input(), engine::Vec2(options.width, options.height));
+  ui.textures().add_atlas(atlas);
+  ui.ui().set_atlas(&atlas);
   // Drawing joins before the scene is built, so it sees every object from the start.
   std::unique_ptr<app::OffscreenView> offscreen;
   if (options.offscreen)
     offscreen = std::make_unique<app::OffscreenView>(world, options.width, options.height);
   if (window) window->attach(world);
-  world.load_scene(straight_to_game ? SceneIndex::GAME : SceneIndex::MENU);
+  // Until the menu arrives, the game starts at the current mission.
+  world.load_scene(SceneIndex::GAME);
+  if (!options.lang.empty()) {
+    engine::Object& language = world.create("Language");
+    language.add<app::RunLanguage>(options.lang);
+    world.keep_across_loads(language);
+  }
 
+  std::unique_ptr<app::AutoplayReport> report;
+  std::unique_ptr<app::Autoplayer> autoplayer;
+  app::RunVerdict verdict;
+  if (options.autoplay) {
+    report = std::make_unique<app::AutoplayReport>(std::cout, options.until_level);
+    autoplayer = std::make_unique<app::Autoplayer>(world, systems.platform().input(), *report);
+    verdict = [&report] { return report->verdict(); };
+  }
   const int exit_code = app::run_frames(world, systems.platform().input(), window.get(),
-                                        offscreen.get(), options, g_quit);
+                                        offscreen.get(), options, g_quit, verdict);
   // As a player expects: what was reached is kept when the game is closed.
   prefs.save();
   return exit_code;

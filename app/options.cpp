@@ -34,6 +34,11 @@ ParseResult parse_options(int argc, char** argv) {
       ->excludes(headless);
   cli.add_option("--ads", o.ads, "How the simulated ad network behaves: ready, none or flaky (default ready)")
       ->check(CLI::IsMember({"ready", "none", "flaky"}));
+  cli.add_flag("--autoplay", o.autoplay, "Let the built-in player play: it prints a line per mission step and window");
+  cli.add_option("--until-level", o.until_level, "Quit once this level is reached and saved (exit 0)")
+      ->check(CLI::Range(2, 16));
+  cli.add_option("--lang", o.lang, "Dialog language for this run")
+      ->check(CLI::IsMember({"English", "Russian"}));
 
   try {
     cli.parse(argc, argv);

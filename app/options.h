@@ -24,6 +24,9 @@ struct Options {
   bool sandbox = false;                // the heroine in the gym with fighters, no missions
   std::string gallery;                 // draw the gallery of views into this folder and quit
   std::string ads = "ready";           // the simulated ad network: "ready", "none" or "flaky"
+  bool autoplay = false;               // the built-in player plays
+  std::optional<int> until_level;      // quit once this level is stored and saved
+  std::string lang;                    // "English" or "Russian" for this run; empty: as stored
 };
 
 // What parsing the command line came to.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
@@ -9,52 +8,13 @@
 #include <fstream>
 #include <string>
 
+#include "tests/app/game_binary.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// A private home for each test, so the game's log and saves stay inside it.
-struct CommandLineTest : ::testing::Test {
-  fs::path home = fs::temp_directory_path() /
-                  ("school-rescue-cli-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  fs::path prefs = home / "prefs.sqlite";
-
-  void SetUp() override { fs::create_directories(home); }
-  void TearDown() override { fs::remove_all(home); }
-
-  struct Result {
-    int exit_code;
-    std::string err;
-  };
-  Result run(const std::string& arguments) {
-    const fs::path err_file = home / "stderr.txt";
-    const std::string command = "env HOME='" + home.string() + "' XDG_DATA_HOME= XDG_STATE_HOME= " +
-                                SR_GAME_BINARY + " " + arguments + " >/dev/null 2>'" +
-                                err_file.string() + "'";
-    const int status = std::system(command.c_str());
-    std::ifstream in(err_file);
-    return {WEXITSTATUS(status), std::string(std::istreambuf_iterator<char>(in), {})};
-  }
-
-  // The value and storage class of `key` as SQLite keeps them; empty when absent.
-  std::pair<std::string, std::string> stored(const std::string& key) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(prefs.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT value, typeof(value) FROM prefs WHERE key = ?1", -1,
-                       &statement, nullptr);
-    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    std::pair<std::string, std::string> result;
-    if (sqlite3_step(statement) == SQLITE_ROW) {
-      result = {reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
-                reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))};
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return result;
-  }
-};
+struct CommandLineTest : test::GameBinary {};
 
 using Stored = std::pair<std::string, std::string>;
 

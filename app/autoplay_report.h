@@ -1,0 +1,52 @@
+#pragma once
+// What the autoplayer tells the terminal and how it judges the run: one line per mission step
+// entered or dialog line shown and per window opened (mission, kind, game time); the run is
+// over when the wanted level is stored and saved (exit 0), when an error was logged, or when
+// nothing has moved on for two minutes of game time (non-zero, saying where).
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/scene/world.h"
+
+class State;
+
+namespace app {
+
+class AutoplayReport {
+ public:
+  // `until_level`: stop once "counterLevel" has reached it on disk; empty: play on.
+  AutoplayReport(std::ostream& out, std::optional<int> until_level);
+  ~AutoplayReport();
+  AutoplayReport(const AutoplayReport&) = delete;
+  AutoplayReport& operator=(const AutoplayReport&) = delete;
+
+  // Once a frame, after the autoplayer has acted.
+  void watch(engine::World& world);
+  // Something moved on: a step, a hit, a kill, a metre walked towards a goal.
+  void progress(engine::World& world) { last_progress_ = world.time().unscaled_time; }
+  // The exit code, once the run is over.
+  std::optional<int> verdict() const { return verdict_; }
+
+ private:
+  void line(engine::World& world, const std::string& what, bool new_step);
+  void watch_step(engine::World& world);
+  void watch_windows(engine::World& world);
+  void judge(engine::World& world);
+
+  std::ostream& out_;
+  std::optional<int> until_level_;
+  std::optional<int> verdict_;
+  int log_sink_ = -1;
+  int errors_ = 0;
+  std::string first_error_;
+  const State* step_ = nullptr;
+  bool step_finished_ = true;
+  unsigned windows_open_ = 0;  // one bit per window
+  double last_progress_ = 0;   // [Units: s of simulated real time]
+  int mission_ = 0;            // of the last step line
+  std::string where_;          // the last line, for a stuck or failed run
+};
+
+}  // namespace app

@@ -1,0 +1,215 @@
+#include "app/autoplayer.h"
+
+#include <array>
+#include <limits>
+
+#include "engine/nav/navigation_system.h"
+#include "engine/platform/input.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/window.h"
+#include "game/characters/abstract_humanoid.h"
+#include "game/characters/player.h"
+#include "game/flow/game_controller.h"
+#include "game/missions/point_controller.h"
+#include "game/missions/state_dialog.h"
+#include "game/missions/state_point.h"
+#include "game/missions/state_wait_enemies.h"
+#include "game/missions/ui_dialog_controller.h"
+#include "game/ui/ui_window_die.h"
+#include "game/ui/ui_window_enough.h"
+#include "game/ui/ui_window_finish_game.h"
+#include "game/ui/ui_window_level_complete.h"
+
+namespace app {
+namespace {
+
+constexpr int kPad = 90210;          // the autoplayer's own game pad
+constexpr float kReach = 1.4f;       // [Units: m] holds attack within this
+constexpr float kEdgeIn = 0.25f;     // of the stick, in reach: turns her, barely moves her
+constexpr float kEngage = 5;         // [Units: m] an enemy this near is fought first
+constexpr float kSameFloor = 1.5f;   // [Units: m] of height between her and a foe
+constexpr float kRepathEvery = 0.4f; // [Units: s]
+constexpr float kCornerReached = 0.4f;  // [Units: m]
+constexpr float kSpellEvery = 4;     // [Units: s]
+constexpr float kReadPause = 0.4f;   // [Units: s] between a typed line and its confirm
+
+float Flat(engine::Vec3 v) { return glm::length(engine::Vec2(v.x, v.z)); }
+
+// Clicks `button` below the window of `W` when that window is open and still.
+template <class W>
+bool Press(const char* button) {
+  W* window = W::Instance();
+  auto* ui = window ? window->object().template get<engine::ui::Window>() : nullptr;
+  if (!ui || !ui->open()) return false;
+  if (ui->fading()) return true;
+  engine::Object* at = window->object().find_descendant(button);
+  auto* b = at ? at->get<engine::ui::Button>() : nullptr;
+  if (b && b->enabled()) b->click();
+  return true;
+}
+
+bool Awaited(const StateWaitEnemies* wait, const AbstractHumanoid* humanoid) {
+  if (!wait) return false;
+  for (const auto& h : wait->baseHumanoids)
+    if (h.get() == humanoid) return true;
+  return false;
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(engine::World& world, engine::Input& input, AutoplayReport& report)
+    : world_(world), input_(input), report_(report) {
+  input_.pad_added(kPad, "autoplay");
+  world_.add_system(*this);
+}
+
+Autoplayer::~Autoplayer() { world_.remove_system(*this); }
+
+void Autoplayer::poll_input() {
+  if (report_.verdict()) return;
+  const float dt = world_.time().delta;
+  Player* player = Player::Instance();
+  GameController* controller = GameController::Instance();
+  if (ClickWindows() || !player || !controller || player->IsDeath()) {
+    LetGo();
+  } else if (auto* dialog = dynamic_cast<StateDialog*>(controller->current.get());
+             dialog && !dialog->IsFinish()) {
+    LetGo();
+    ConfirmLine();
+  } else if (engine::Object* foe = Foe(player->object())) {
+    Fight(player->object(), *foe);
+  } else if (auto* point = dynamic_cast<StatePoint*>(controller->current.get());
+             point && !point->IsFinish() && point->point) {
+    Button(static_cast<int>(engine::PadButton::kA), false);
+    WalkTo(player->object(), point->point->transform().position());
+  } else {
+    LetGo();
+  }
+  repathIn_ -= dt;
+  report_.watch(world_);
+}
+
+bool Autoplayer::ClickWindows() {
+  bool open = Press<UIWindowLevelComplete>("Next Button");
+  open = Press<UIWindowDie>("Replay Button") || open;
+  open = Press<UIWindowEnough>("Close Button") || open;
+  open = Press<UIWindowFinishGame>("Finish Button") || open;
+  return open;
+}
+
+void Autoplayer::ConfirmLine() {
+  UIDialogController* panel = UIDialogController::Instance();
+  engine::ui::Button* confirm = panel ? panel->ConfirmButton() : nullptr;
+  if (!confirm || !confirm->enabled()) return;
+  if (panel->IsTyping()) {
+    confirmIn_ = kReadPause;
+    return;
+  }
+  confirmIn_ -= world_.time().delta;
+  if (confirmIn_ > 0) return;
+  confirm->click();
+  confirmIn_ = kReadPause;
+}
+
+engine::Object* Autoplayer::Foe(engine::Object& heroine) const {
+  const GameController* controller = GameController::Instance();
+  const auto* wait = dynamic_cast<const StateWaitEnemies*>(controller->current.get());
+  if (wait && wait->IsFinish()) wait = nullptr;
+  const engine::Vec3 at = heroine.transform().position();
+  engine::Object* best = nullptr;
+  float best_d = std::numeric_limits<float>::max();
+  for (const auto& root : world_.roots()) {
+    if (root->layer() != engine::kLayerEnemy || !root->alive()) continue;
+    const auto* humanoid = root->get<AbstractHumanoid>();
+    if (!humanoid || !humanoid->IsAlive()) continue;
+    const engine::Vec3 to = root->transform().position() - at;
+    const bool near = Flat(to) < kEngage && std::abs(to.y) < kSameFloor;
+    if (!near && !Awaited(wait, humanoid)) continue;
+    const float d = glm::length(to) + (near ? 0 : 1000);
+    if (d < best_d) best_d = d, best = root.get();
+  }
+  return best;
+}
+
+void Autoplayer::Fight(engine::Object& heroine, engine::Object& foe) {
+  const engine::Vec3 to = foe.transform().position() - heroine.transform().position();
+  const bool inReach = Flat(to) < kReach && std::abs(to.y) < kSameFloor;
+  Button(static_cast<int>(engine::PadButton::kA), inReach);
+  if (!inReach) {
+    WalkTo(heroine, foe.transform().position());
+    return;
+  }
+  // Edging in keeps her turned to the foe: her blows land ahead of her.
+  Steer(to, kEdgeIn);
+  spellIn_ -= world_.time().delta;
+  if (spellIn_ > 0) return;
+  spellIn_ = kSpellEvery;
+  const auto spell = spell_++ % 2 ? engine::PadButton::kY : engine::PadButton::kX;
+  input_.pad_button(kPad, spell, true);
+  input_.pad_button(kPad, spell, false);
+}
+
+void Autoplayer::WalkTo(engine::Object& heroine, engine::Vec3 goal) {
+  const engine::Vec3 at = heroine.transform().position();
+  if (glm::distance(goal, pathGoal_) > 1) {
+    pathGoal_ = goal;
+    nearestGoal_ = std::numeric_limits<float>::max();
+    repathIn_ = 0;
+  }
+  const float left = glm::distance(at, goal);
+  if (left < nearestGoal_ - 1) {
+    nearestGoal_ = left;
+    report_.progress(world_);
+  }
+  if (repathIn_ <= 0) {
+    repathIn_ = kRepathEvery;
+    corners_.clear();
+    auto* nav = world_.system<engine::NavigationSystem>();
+    if (engine::WalkMesh* mesh = nav ? nav->walk_mesh() : nullptr) {
+      std::array<engine::Vec3, 64> corners;
+      const engine::PathResult path = mesh->find_path(at, goal, corners);
+      corners_.assign(corners.begin(), corners.begin() + path.corner_count);
+    }
+    if (corners_.empty()) corners_.push_back(goal);
+    next_ = corners_.size() > 1 ? 1 : 0;  // the first corner is where she stands
+  }
+  while (next_ + 1 < corners_.size() && Flat(corners_[next_] - at) < kCornerReached) ++next_;
+  Steer(corners_[next_] - at, 1);
+}
+
+void Autoplayer::Steer(engine::Vec3 to, float push) {
+  to.y = 0;
+  if (glm::length(to) < 1e-3f) return Stick({0, 0});
+  // Into the camera's frame: the stick pushes relative to the view.
+  const engine::Object* camera = world_.find("Main Camera");
+  const float yaw = camera ? camera->transform().euler_angles().y : 0;
+  const engine::Vec3 local = glm::inverse(engine::from_euler({0, yaw, 0})) * to;
+  Stick(push * glm::normalize(engine::Vec2(local.x, local.z)));
+}
+
+void Autoplayer::Stick(engine::Vec2 push) {
+  // A joystick that was hidden let go of the stick; as a thumb would, it comes back to the
+  // centre once before it pushes again.
+  const Player* player = Player::Instance();
+  const engine::ui::Joystick* joystick = player ? player->joystick.get() : nullptr;
+  if (pushing_ && joystick && !joystick->held()) push = {0, 0};
+  pushing_ = push != engine::Vec2(0, 0);
+  input_.pad_axis(kPad, engine::PadAxis::kLeftX, push.x);
+  input_.pad_axis(kPad, engine::PadAxis::kLeftY, -push.y);  // the hardware's y points down
+}
+
+void Autoplayer::Button(int button, bool held) {
+  if (button == static_cast<int>(engine::PadButton::kA)) {
+    if (held == attack_) return;
+    attack_ = held;
+  }
+  input_.pad_button(kPad, static_cast<engine::PadButton>(button), held);
+}
+
+void Autoplayer::LetGo() {
+  Stick({0, 0});
+  Button(static_cast<int>(engine::PadButton::kA), false);
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#pragma once
+// The built-in player of --autoplay. It plays as a person would, through the game's own inputs
+// only: a game pad's left stick (the on-screen joystick follows it), its A button held to attack
+// and X and Y for the spells, the dialog panel's confirm button and the windows' buttons. It
+// confirms each line once it is typed, follows the path to each point, fights the enemies that
+// come near and those a wait step awaits, takes each reward and replays after a death.
+//
+// It acts when input is polled, right after the platform, so that what it presses is seen by the
+// frame's ticks as a real device's press would be.
+//
+// Costs per frame: a path query a few times a second, a scan of the scene's roots.
+
+#include <optional>
+#include <vector>
+
+#include "app/autoplay_report.h"
+#include "engine/core/math.h"
+#include "engine/scene/frame_system.h"
+
+namespace engine {
+class Input;
+class Object;
+class World;
+}  // namespace engine
+
+class AbstractHumanoid;
+
+namespace app {
+
+class Autoplayer final : public engine::FrameSystem {
+ public:
+  // Joins `world`; `input` and `report` must outlive the autoplayer, which must go before the
+  // world.
+  Autoplayer(engine::World& world, engine::Input& input, AutoplayReport& report);
+  ~Autoplayer() override;
+  Autoplayer(const Autoplayer&) = delete;
+  Autoplayer& operator=(const Autoplayer&) = delete;
+
+  void poll_input() override;
+
+ private:
+  bool ClickWindows();
+  void ConfirmLine();
+  // The enemy to fight now, if any.
+  engine::Object* Foe(engine::Object& heroine) const;
+  void Fight(engine::Object& heroine, engine::Object& foe);
+  void WalkTo(engine::Object& heroine, engine::Vec3 goal);
+  // Pushes the stick by `push` (0 to 1) towards the world direction `to`.
+  void Steer(engine::Vec3 to, float push);
+  void Stick(engine::Vec2 push);
+  void Button(int button, bool held);
+  void LetGo();
+
+  engine::World& world_;
+  engine::Input& input_;
+  AutoplayReport& report_;
+  std::vector<engine::Vec3> corners_;
+  std::size_t next_ = 0;  // the corner she heads for
+  engine::Vec3 pathGoal_{1e9f};
+  float repathIn_ = 0;     // [Units: s]
+  float spellIn_ = 2;      // [Units: s]
+  float confirmIn_ = 0;    // [Units: s] a reader's pause before the confirm
+  float nearestGoal_ = 1e9f;  // [Units: m] closest she has come to the current goal
+  int spell_ = 0;
+  bool attack_ = false;
+  bool pushing_ = false;
+};
+
+}  // namespace app

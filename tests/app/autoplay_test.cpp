@@ -1,0 +1,44 @@
+// The built-in player plays the first three missions from an empty store, headless, with
+// everything real.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/app/game_binary.h"
+
+namespace {
+
+struct Autoplay : test::GameBinary {};
+
+// Awaited kills of missions 1 to 3 (4, 8 and 3 enemies), each paying at least 60 x its level.
+constexpr int kLevelRewards = 200 + 400 + 800;
+constexpr int kLeastKillPay = 60 * (1 * 4 + 2 * 8 + 3 * 3);
+// At most every enemy of the three missions, room setups included, at 199 x its level.
+constexpr int kMostKillPay = 199 * (1 * 11 + 2 * 11 + 3 * 11);
+
+TEST_F(Autoplay, PlaysMissionsOneToThreeAndKeepsWhatTheyPaid) {
+  const Result result =
+      run("--headless --autoplay --until-level 4 --seed 7 --prefs '" + prefs.string() + "'");
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  EXPECT_EQ(stored("counterLevel").first, "4");
+  const int coins = std::stoi(stored("coins").first);
+  EXPECT_GE(coins, kLevelRewards + kLeastKillPay);
+  EXPECT_LE(coins, kLevelRewards + kMostKillPay);
+  // One line per step and window: each mission's points, lines, waits and its reward.
+  for (const char* line : {"mission  1  point", "mission  1  dialog", "mission  1  wait",
+                           "mission  1  window level complete", "mission  2  wait",
+                           "mission  3  window level complete", "reached level 4"})
+    EXPECT_NE(result.out.find(line), std::string::npos) << line << "\n" << result.out;
+}
+
+TEST_F(Autoplay, ARunThatLogsAnErrorEndsWithACodeAndSaysWhere) {
+  // Mission 4 has no script yet: its level is reached but never played.
+  const Result result =
+      run("--headless --autoplay --until-level 5 --level 4 --prefs '" + prefs.string() + "'");
+  EXPECT_NE(result.exit_code, 0);
+  EXPECT_NE(result.out.find("autoplay failed: an error was logged"), std::string::npos)
+      << result.out;
+}
+
+}  // namespace
