@@ -182,7 +182,8 @@ void Autoplayer::Steer(engine::Vec3 to, float push) {
   to.y = 0;
   if (glm::length(to) < 1e-3f) return Stick({0, 0});
   // Into the camera's frame: the stick pushes relative to the view.
-  const engine::Object* camera = world_.find("Main Camera");
+  const Player* player = Player::Instance();
+  const engine::Object* camera = player ? player->mainCamera.get() : nullptr;
   const float yaw = camera ? camera->transform().euler_angles().y : 0;
   const engine::Vec3 local = glm::inverse(engine::from_euler({0, yaw, 0})) * to;
   Stick(push * glm::normalize(engine::Vec2(local.x, local.z)));

@@ -21,6 +21,8 @@ CameraPlayer& build_follow_camera(engine::World& world, Player& player) {
   auto& follow = eye.add<CameraPlayer>();
   follow.Target = &pivot;
   follow.Distance = 4.2f;
+  // The glide back after a dialog, with the controls hidden: short, so the player is soon back.
+  follow.durationToPlayer = 2;
   follow.RayTrace.CollisionMask = engine::LayerMask::layer(engine::kLayerWalls);
   player.mainCamera = &eye;
   return follow;
