@@ -32,11 +32,25 @@ void BaseHumanoid::on_create() {
   ListenToClips();
 }
 
+// The anchors frame a face at a student's height. A taller figure (a mutant) has them lifted to
+// its own head and drawn back by as much as its head is higher, so a close-up still shows a face.
+engine::Vec3 BaseHumanoid::AnchorFit() const {
+  constexpr float kFramedHead = 1.2f;  // [Units: m] the head height the anchors were made for
+  const engine::Object* head = object().find_descendant("head");
+  if (!head) head = object().find_descendant("Head_M");
+  const float height = head ? head->transform().position().y - transform().position().y : 0;
+  if (height <= kFramedHead) return {0, 0, 1};
+  return {0, height - kFramedHead, height / kFramedHead};
+}
+
 void BaseHumanoid::InitCameraPosRot() {
+  const engine::Vec3 fit = AnchorFit();  // lift, and how far the anchors are drawn back
   for (int i = 0; i < Helper::CAMERA_ANCHOR_COUNT; ++i) {
     engine::Object& anchor = world().create("CameraPosRot_" + std::to_string(i));
     const PosRot& row = Helper::cameraPosRot[i];
-    anchor.transform().set_pose(row.position, engine::from_euler(row.rotation));
+    const engine::Vec3 at{row.position.x * fit.z, row.position.y + fit.y, row.position.z * fit.z};
+    anchor.transform().set_pose(transform().position() + transform().rotation() * at,
+                                transform().rotation() * engine::from_euler(row.rotation));
     anchor.set_parent(&object(), true);
     cameraAnchors[i] = &anchor;
   }

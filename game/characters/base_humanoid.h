@@ -100,6 +100,7 @@ class BaseHumanoid : public AbstractHumanoid {
   void on_tick() override;
 
  private:
+  engine::Vec3 AnchorFit() const;
   void InitCameraPosRot();
   void AddPhysicsAndAgent();
   void ListenToClips();

@@ -23,6 +23,7 @@ void HUD::on_tick() {
   const engine::Input& input = platform->input();
   if (input.went_down(engine::Key::kC)) AttackButtonPress();
   if (input.went_up(engine::Key::kC)) AttackButtonRelease();
+  if (input.went_down(engine::Key::kZ)) SpellButtonClick();
   if (input.went_down(engine::Key::kX)) SpellJumpButtonClick();
   ReadPads();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The heads-up display: the joystick, the attack button, the two spell buttons and the
-// right-hand menu. It turns the buttons (bound by the layout), the keys C (attack, held) and X
-// (second spell) and a game pad's A (attack, held), X (first spell) and Y (second spell) into
-// six events; the coin keeper drives the heroine from four of them. Dialogs hide the controls.
+// right-hand menu. It turns the buttons (bound by the layout), the keys C (attack, held), Z
+// (first spell) and X (second spell), and a game pad's A (attack, held), X (first spell) and Y
+// (second spell) into six events; the coin keeper drives the heroine from four of them. Dialogs hide the controls.
 //
 // Costs per frame: a few key tests.
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/platform/platform_system.h"
 #include "engine/render/ui_overlay.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -109,6 +110,15 @@ void UIDialogController::OnClickButton() {
 
 void UIDialogController::TypeWritterFinished() {
   onTypeWritterFinish();
+}
+
+void UIDialogController::on_tick() {
+  const auto* platform = world().system<engine::PlatformSystem>();
+  const engine::ui::Button* confirm = button.get();
+  if (!platform || !confirm || !confirm->enabled() || !confirm->object().active()) return;
+  const engine::Input& input = platform->input();
+  if (input.went_down(engine::Key::kSpace) || input.went_down(engine::Key::kReturn))
+    OnClickButton();
 }
 
 bool UIDialogController::IsTyping() const {

@@ -61,6 +61,8 @@ class UIDialogController : public engine::Component, public engine::Singleton<UI
 
   void on_create() override;
   void on_start() override;
+  // On a desktop, Space and Enter press the confirm button too.
+  void on_tick() override;
   void on_destroy() override;
 
  private:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 
@@ -119,8 +121,15 @@ TEST(CastHumanoids, EachFamilyMadeIntoAHumanoidGetsItsElevenCameraAnchors) {
     SCOPED_TRACE(path);
     auto& humanoid = t.world.instantiate(path).add<FighterHumanoid>();
     for (int id = 0; id <= 10; ++id) ASSERT_NE(humanoid.GetCameraAnchorById(id), nullptr);
+    // The front close-up frames the face: at the table's pose for a student's height, lifted to
+    // the head of a taller figure.
     const engine::Vec3 front = humanoid.GetCameraAnchorById(0)->transform().local_position();
-    EXPECT_NEAR(glm::distance(front, engine::Vec3(0, 1.16f, 0.63f)), 0, 1e-4);
+    const engine::Object* head = humanoid.object().find_descendant("head");
+    if (!head) head = humanoid.object().find_descendant("Head_M");
+    ASSERT_NE(head, nullptr);
+    const float headY = head->transform().position().y;
+    EXPECT_NEAR(front.y - std::max(headY, 1.2f), 1.16f - 1.2f, 1e-4);
+    EXPECT_GE(front.z, 0.63f - 1e-4f);
   }
   t.frames(3);
 }

@@ -68,7 +68,8 @@ TEST(HumanoidCreation, AddsAKinematicBodyADisabledAgentAndACapsuleFromItsSetting
 
 TEST(HumanoidCreation, MakesElevenCameraAnchorsAtTheTableOffsetsInItsOwnFrame) {
   test::Arena arena;
-  auto& humanoid = arena.Enemy({4, 0, -2}, 90);
+  // A student: the table was made for her height (taller figures have it lifted to their head).
+  auto& humanoid = arena.AllyFighter({4, 0, -2}, 90);
   for (int i = 0; i < Helper::CAMERA_ANCHOR_COUNT; ++i) {
     const engine::Object* anchor = humanoid.GetCameraAnchorById(i);
     ASSERT_NE(anchor, nullptr);
