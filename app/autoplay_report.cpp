@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/pref_store.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/window.h"
 #include "game/characters/player.h"
 #include "game/flow/game_controller.h"
@@ -49,6 +50,13 @@ constexpr std::array<WatchedWindow, 5> kWindows{{
     {"logo", Find<UIWindowLogoScreen>},
 }};
 
+// A window is open from its opening on; the logo screen, which only fades, once it shows.
+bool Shown(const engine::Object& window) {
+  if (const auto* ui = window.get<engine::ui::Window>()) return ui->open();
+  const auto* widget = window.get<engine::ui::Widget>();
+  return widget && widget->alpha() > 0.5f;
+}
+
 }  // namespace
 
 AutoplayReport::AutoplayReport(std::ostream& out, std::optional<int> until_level)
@@ -64,7 +72,7 @@ AutoplayReport::~AutoplayReport() { engine::Log::remove_sink(log_sink_); }
 void AutoplayReport::line(engine::World& world, const std::string& what, bool new_step) {
   // A window belongs to the mission that opened it, even when the next one is already set up.
   const GameController* controller = GameController::Instance();
-  if (new_step && controller) mission_ = controller->counterLevel;
+  if ((new_step || mission_ == 0) && controller) mission_ = controller->counterLevel;
   char head[64];
   std::snprintf(head, sizeof head, "autoplay %8.1f s  mission %2d  ", world.time().time, mission_);
   where_ = head + what;
@@ -95,8 +103,7 @@ void AutoplayReport::watch_windows(engine::World& world) {
   unsigned open = 0;
   for (std::size_t i = 0; i < kWindows.size(); ++i) {
     engine::Component* window = kWindows[i].find();
-    auto* ui = window ? window->object().get<engine::ui::Window>() : nullptr;
-    if (!ui || !ui->open()) continue;
+    if (!window || !Shown(window->object())) continue;
     open |= 1u << i;
     if (!(windows_open_ & 1u << i)) {
       line(world, std::string("window ") + kWindows[i].name, false);
