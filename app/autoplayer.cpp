@@ -81,7 +81,7 @@ void Autoplayer::poll_input() {
     Fight(player->object(), *foe);
   } else if (auto* point = dynamic_cast<StatePoint*>(controller->current.get());
              point && !point->IsFinish() && point->point) {
-    Button(static_cast<int>(engine::PadButton::kA), false);
+    Attack(false);
     WalkTo(player->object(), point->point->transform().position());
   } else {
     LetGo();
@@ -135,7 +135,7 @@ engine::Object* Autoplayer::Foe(engine::Object& heroine) const {
 void Autoplayer::Fight(engine::Object& heroine, engine::Object& foe) {
   const engine::Vec3 to = foe.transform().position() - heroine.transform().position();
   const bool inReach = Flat(to) < kReach && std::abs(to.y) < kSameFloor;
-  Button(static_cast<int>(engine::PadButton::kA), inReach);
+  Attack(inReach);
   if (!inReach) {
     WalkTo(heroine, foe.transform().position());
     return;
@@ -200,17 +200,15 @@ void Autoplayer::Stick(engine::Vec2 push) {
   input_.pad_axis(kPad, engine::PadAxis::kLeftY, -push.y);  // the hardware's y points down
 }
 
-void Autoplayer::Button(int button, bool held) {
-  if (button == static_cast<int>(engine::PadButton::kA)) {
-    if (held == attack_) return;
-    attack_ = held;
-  }
-  input_.pad_button(kPad, static_cast<engine::PadButton>(button), held);
+void Autoplayer::Attack(bool held) {
+  if (held == attack_) return;
+  attack_ = held;
+  input_.pad_button(kPad, engine::PadButton::kA, held);
 }
 
 void Autoplayer::LetGo() {
   Stick({0, 0});
-  Button(static_cast<int>(engine::PadButton::kA), false);
+  Attack(false);
 }
 
 }  // namespace app

@@ -48,7 +48,8 @@ class Autoplayer final : public engine::FrameSystem {
   // Pushes the stick by `push` (0 to 1) towards the world direction `to`.
   void Steer(engine::Vec3 to, float push);
   void Stick(engine::Vec2 push);
-  void Button(int button, bool held);
+  // Holds or lets go of the attack button.
+  void Attack(bool held);
   void LetGo();
 
   engine::World& world_;
