@@ -32,6 +32,19 @@ TEST_F(Autoplay, PlaysMissionsOneToThreeAndKeepsWhatTheyPaid) {
     EXPECT_NE(result.out.find(line), std::string::npos) << line << "\n" << result.out;
 }
 
+TEST_F(Autoplay, ReplaysAMissionFromItsStartAfterADeath) {
+  // On a fortieth pass the first mission's mutants are too strong for a level-1 heroine.
+  const Result result = run("--headless --autoplay --level 1 --pass 40 --frames 5000 --prefs '" +
+                            prefs.string() + "'");
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  const std::size_t death = result.out.find("window death");
+  ASSERT_NE(death, std::string::npos) << result.out;
+  const std::size_t logo = result.out.find("window logo", death);
+  ASSERT_NE(logo, std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("mission  1  point", logo), std::string::npos) << result.out;
+  EXPECT_EQ(stored("counterLevel").first, "1");
+}
+
 TEST_F(Autoplay, ARunThatLogsAnErrorEndsWithACodeAndSaysWhere) {
   // Mission 4 has no script yet: its level is reached but never played.
   const Result result =
