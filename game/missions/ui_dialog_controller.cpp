@@ -42,6 +42,7 @@ void UIDialogController::SetUp() {
   tweenAlpha = panel.get<engine::ui::AlphaTween>();
   text = panel.get_in_children<engine::ui::Label>();
   typewriterEffect = text ? text->object().get<engine::ui::Typewriter>() : nullptr;
+  if (text) textSize = text->font_size();
   button = panel.get_in_children<engine::ui::Button>();
 
   widget->set_alpha(0);
@@ -73,7 +74,10 @@ void UIDialogController::Show(const Dialog& dialog) {
 void UIDialogController::Show(const std::string& line) {
   SetUp();
   if (button) button->set_enabled(true);
-  if (text) text->set_text(line);
+  if (text) {
+    text->set_text(line);
+    text->set_font_size(textSize);
+  }
   if (typewriterEffect) typewriterEffect->restart();
   if (tweenAlpha) tweenAlpha->play_forward();
 }
@@ -113,12 +117,25 @@ void UIDialogController::TypeWritterFinished() {
 }
 
 void UIDialogController::on_tick() {
+  FitText();
   const auto* platform = world().system<engine::PlatformSystem>();
   const engine::ui::Button* confirm = button.get();
   if (!platform || !confirm || !confirm->enabled() || !confirm->object().active()) return;
   const engine::Input& input = platform->input();
   if (input.went_down(engine::Key::kSpace) || input.went_down(engine::Key::kReturn))
     OnClickButton();
+}
+
+// A long line on a narrow screen steps down in size until it fits its box.
+void UIDialogController::FitText() {
+  constexpr float kSmallest = 18;  // [Units: reference px]
+  constexpr float kStep = 2;
+  engine::ui::Label* label = text.get();
+  const auto* ui = world().system<engine::ui::UiSystem>();
+  if (!label || !ui || label->rect().empty()) return;
+  const float room = label->rect().size().y;
+  while (label->font_size() - kStep >= kSmallest && label->laid_out(*ui).extent.y > room)
+    label->set_font_size(label->font_size() - kStep);
 }
 
 bool UIDialogController::IsTyping() const {

@@ -61,7 +61,7 @@ class UIDialogController : public engine::Component, public engine::Singleton<UI
 
   void on_create() override;
   void on_start() override;
-  // On a desktop, Space and Enter press the confirm button too.
+  // Fits the text to its box; on a desktop, Space and Enter press the confirm button too.
   void on_tick() override;
   void on_destroy() override;
 
@@ -70,6 +70,7 @@ class UIDialogController : public engine::Component, public engine::Singleton<UI
   // first line shown earlier.
   void SetUp();
   void ShowLogo(std::shared_ptr<engine::Texture> texture);
+  void FitText();
 
   engine::Weak<engine::ui::Widget> widget;
   engine::Weak<engine::ui::AlphaTween> tweenAlpha;
@@ -81,4 +82,5 @@ class UIDialogController : public engine::Component, public engine::Singleton<UI
   // The icon shown, kept while it shows.
   std::shared_ptr<engine::Texture> logoTexture;
   bool setUp = false;
+  float textSize = 0;  // [Units: reference px] the text's own size, before fitting
 };

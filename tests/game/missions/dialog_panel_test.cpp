@@ -244,3 +244,21 @@ TEST(DialogPanelSetUp, ASecondPanelRemovesItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogPanel, ALongLineOnANarrowScreenShrinksToFitAndTheNextLineStartsAtFullSize) {
+  const float full = Text().font_size();
+  ui.set_screen_size({960, 720});
+  game->lang = "Russian";
+  panel->Show(std::string(
+      "Надеюсь, это всё, больше мутантов не будет. Это настоящий ужас! Я не знаю, что делать "
+      "дальше. Я останусь здесь, чтобы предупредить остальных учеников."));
+  frame(2);
+  EXPECT_LT(Text().font_size(), full);
+  EXPECT_LE(Text().laid_out(ui).extent.y, Widget::of(*Root().find("Text"))->rect().size().y);
+  panel->Show("Да.");
+  EXPECT_EQ(Text().font_size(), full);
+}
+
+}  // namespace
