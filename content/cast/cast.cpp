@@ -2,7 +2,7 @@
 
 #include "content/cast/gear.h"
 #include "content/cast/mutant.h"
-#include "content/cast/specials.h"
+#include "content/cast/one_offs.h"
 #include "content/cast/student.h"
 #include "content/icons/icons.h"
 #include "engine/scene/world.h"
@@ -40,7 +40,7 @@ void register_cast(engine::World& world) {
     t.add("Ally/" + std::string(s.name), [&s](engine::World& w, engine::Object* parent) -> engine::Object& {
       return build_student(w, parent, std::string(s.name), s);
     });
-  register_specials(t);
+  register_one_offs(t);
   register_gear(t);
   icons::register_icons(t);
 }
@@ -51,7 +51,7 @@ std::vector<std::string> humanoid_paths() {
     paths.push_back(enemy_path(kind, preset, a.name));
   });
   for (const StudentLook& s : students()) paths.push_back("Ally/" + std::string(s.name));
-  for (std::string_view p : special_paths()) paths.emplace_back(p);
+  for (std::string_view p : one_off_paths()) paths.emplace_back(p);
   return paths;
 }
 

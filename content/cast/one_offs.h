@@ -12,7 +12,7 @@ class Templates;
 
 namespace content::cast {
 
-void register_specials(engine::Templates& templates);
-std::span<const std::string_view> special_paths();
+void register_one_offs(engine::Templates& templates);
+std::span<const std::string_view> one_off_paths();
 
 }  // namespace content::cast

@@ -1,4 +1,4 @@
-#include "content/cast/specials.h"
+#include "content/cast/one_offs.h"
 
 #include <array>
 
@@ -59,7 +59,7 @@ engine::Object& child(engine::World& world, engine::Object* parent, const Child&
 
 }  // namespace
 
-void register_specials(engine::Templates& templates) {
+void register_one_offs(engine::Templates& templates) {
   templates.add(std::string(kPaths[0]), jinpei);
   for (const Child& kid : kChildren)
     templates.add("EnemyChild/" + std::string(kid.name), [&kid](engine::World& w, engine::Object* p) -> engine::Object& {
@@ -67,6 +67,6 @@ void register_specials(engine::Templates& templates) {
     });
 }
 
-std::span<const std::string_view> special_paths() { return kPaths; }
+std::span<const std::string_view> one_off_paths() { return kPaths; }
 
 }  // namespace content::cast
