@@ -75,7 +75,6 @@ class GameController : public engine::Component, public engine::Singleton<GameCo
   void on_tick() override;
 
  private:
-  void LinkToUI();
   void StoreVolume(float& field, engine::Weak<engine::AudioSource>& source, std::string_view key,
                    float volume);
 };

@@ -12,6 +12,7 @@
 #include "engine/render/ui_overlay.h"
 #include "engine/ui/ui.h"
 #include "tests/engine/render/offscreen_fixture.h"
+#include "tests/engine/render/ui_offscreen.h"
 #include "tests/engine/ui/preview_raster.h"
 #include "tests/engine/ui/test_screen.h"
 #include "tests/support/test_world.h"
@@ -23,8 +24,8 @@ using engine::Vec2;
 using engine::Vec4;
 using test::near_color;
 
-constexpr int kWidth = 1280, kHeight = 720;
-constexpr Vec4 kBackdrop{0.42f, 0.52f, 0.62f, 1};
+constexpr int kWidth = test::UiOffscreen::kWidth, kHeight = test::UiOffscreen::kHeight;
+constexpr Vec4 kBackdrop = test::UiOffscreen::kBackdrop;
 constexpr Vec4 kPink{0.95f, 0.42f, 0.62f, 1};
 constexpr Vec4 kInk{0.12f, 0.13f, 0.18f, 1};
 constexpr Vec4 kPaper{0.97f, 0.95f, 0.92f, 1};
@@ -33,54 +34,17 @@ float luminance(Vec4 c) {
   return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
 }
 
-struct UiScreen : ::testing::Test {
-  // The UI system and the overlay draw before the render system: they join the world first.
-  engine::ui::UiSystem ui;
-  engine::UiTextures textures;
-  engine::GlyphFont font{textures};
-  engine::ui::Atlas atlas = engine::ui::standard_atlas().build();
-  std::unique_ptr<engine::OffscreenContext> context;
-  std::unique_ptr<engine::Renderer> renderer;
-  test::TestWorld tw;
-  std::unique_ptr<engine::UiOverlay> overlay;
-  std::unique_ptr<engine::RenderSystem> system;
-  engine::RenderTarget target{kWidth, kHeight};
+struct UiScreen : ::testing::Test, test::UiOffscreen {
   Image picture;
 
   void SetUp() override {
     std::string why;
-    context = engine::OffscreenContext::create(engine::OffscreenContext::Api::kDesktop33, why);
-    if (!context) GTEST_SKIP() << "no offscreen OpenGL on this machine: " << why;
-    renderer = std::make_unique<engine::Renderer>();
-    tw.world.add_system(ui);
-    ui.set_screen_size({kWidth, kHeight});
-    ui.set_font(&font);
-    textures.add_atlas(atlas);
-    ui.set_atlas(&atlas);
-    overlay = std::make_unique<engine::UiOverlay>(tw.world, ui, textures);
-    system = std::make_unique<engine::RenderSystem>(tw.world, *renderer);
-    system->set_surface(renderer->surface_of(target));
-    backdrop();
+    if (!start(why)) GTEST_SKIP() << "no offscreen OpenGL on this machine: " << why;
     engine::Object& screen = test::build_test_screen(tw.world);
     tw.frames(1);
     test::open_test_popup(screen);
     tw.frames(1);
-    picture = renderer->read_pixels(system->surface());
-  }
-
-  void TearDown() override {
-    system.reset();
-    overlay.reset();
-    tw.world.remove_system(ui);
-  }
-
-  // A camera that sees nothing but a calm backdrop standing in for the school.
-  void backdrop() {
-    engine::Object& o = tw.world.create("Camera");
-    o.set_tag("MainCamera");
-    auto& camera = o.add<engine::Camera>();
-    camera.background = kBackdrop;
-    camera.fog.strength = 0;
+    picture = read();
   }
 
   Vec4 at(int x, int y) const { return picture.pixel(x, y); }

@@ -4,30 +4,25 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 
 #include "content/dialog_panel/dialog_panel.h"
 #include "content/icons/icons.h"
 #include "content/windows/window_parts.h"
-#include "engine/render/glyph_font.h"
-#include "engine/render/render.h"
-#include "engine/render/ui_overlay.h"
-#include "engine/ui/ui.h"
 #include "game/flow/game_controller.h"
 #include "game/missions/dialog.h"
 #include "game/missions/ui_dialog_controller.h"
-#include "tests/support/test_world.h"
+#include "tests/engine/render/ui_offscreen.h"
 
 namespace {
 
 using engine::Image;
 using engine::Vec4;
+using test::near_rgb;
 namespace colour = content::windows::colour;
 
-constexpr int kWidth = 1280, kHeight = 720;
-constexpr Vec4 kBackdrop{0.42f, 0.52f, 0.62f, 1};
+constexpr Vec4 kBackdrop = test::UiOffscreen::kBackdrop;
 constexpr Vec4 kTag{1.0f, 0.31f, 0.55f, 1};
 
 const Dialog kFirstLine(
@@ -59,65 +54,24 @@ const Shot kShots[] = {{"en", "English", &kFirstLine},
                        {"ru", "Russian", &kFirstLine},
                        {"ru-long", "Russian", &kLongLine}};
 
-bool near(Vec4 a, Vec4 b, float tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance;
-}
-
-struct DialogScreens : ::testing::TestWithParam<Shot> {
-  // The UI system and the overlay draw before the render system: they join the world first.
-  engine::ui::UiSystem ui;
-  engine::UiTextures textures;
-  engine::GlyphFont font{textures};
-  engine::ui::Atlas atlas = engine::ui::standard_atlas().build();
-  std::unique_ptr<engine::OffscreenContext> context;
-  std::unique_ptr<engine::Renderer> renderer;
-  test::TestWorld tw;
-  std::unique_ptr<engine::UiOverlay> overlay;
-  std::unique_ptr<engine::RenderSystem> system;
-  engine::RenderTarget target{kWidth, kHeight};
+struct DialogScreens : ::testing::TestWithParam<Shot>, test::UiOffscreen {
   Image picture;
 
   const Shot& shot() const { return GetParam(); }
 
   void SetUp() override {
     std::string why;
-    context = engine::OffscreenContext::create(engine::OffscreenContext::Api::kDesktop33, why);
-    if (!context) GTEST_SKIP() << "no offscreen OpenGL on this machine: " << why;
-    renderer = std::make_unique<engine::Renderer>();
-    tw.world.add_system(ui);
-    ui.set_screen_size({kWidth, kHeight});
-    ui.set_font(&font);
-    textures.add_atlas(atlas);
-    ui.set_atlas(&atlas);
-    overlay = std::make_unique<engine::UiOverlay>(tw.world, ui, textures);
-    system = std::make_unique<engine::RenderSystem>(tw.world, *renderer);
-    system->set_surface(renderer->surface_of(target));
+    if (!start(why)) GTEST_SKIP() << "no offscreen OpenGL on this machine: " << why;
     Open();
-    picture = renderer->read_pixels(system->surface());
-  }
-
-  void TearDown() override {
-    if (!context) return;
-    system.reset();
-    overlay.reset();
-    tw.world.remove_system(ui);
+    picture = read();
   }
 
   // The line shown, typed out by itself and the fade run out.
   void Open() {
     engine::World& world = tw.world;
     content::icons::register_icons(world.templates());
-    engine::Object& camera = world.create("Camera");
-    camera.set_tag("MainCamera");
-    auto& lens = camera.add<engine::Camera>();
-    lens.background = kBackdrop;
-    lens.fog.strength = 0;
-    auto& canvas = world.create("Canvas").add<engine::ui::Widget>();
-    canvas.set_anchors(engine::ui::Anchors::stretch());
-    canvas.set_size({0, 0});
     world.create("GameController").add<GameController>();
-    UIDialogController& panel = content::build_dialog_panel(world, &canvas.object());
+    UIDialogController& panel = content::build_dialog_panel(world, &canvas());
     tw.frames(2);
     GameController::Instance()->lang = shot().lang;
     panel.Show(*shot().line);
@@ -129,7 +83,7 @@ struct DialogScreens : ::testing::TestWithParam<Shot> {
   int count(int x0, int y0, int x1, int y1, Vec4 ink, float tolerance) const {
     int n = 0;
     for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += near(at(x, y), ink, tolerance);
+      for (int x = x0; x < x1; ++x) n += near_rgb(at(x, y), ink, tolerance);
     return n;
   }
 };
@@ -140,9 +94,9 @@ TEST_P(DialogScreens, AreSavedForALook) {
 }
 
 TEST_P(DialogScreens, ShowThePanelAlongTheBottomOverTheBackdrop) {
-  EXPECT_TRUE(near(at(640, 300), kBackdrop, 0.03f));
-  EXPECT_TRUE(near(at(1110, 540), colour::kCard, 0.03f));
-  EXPECT_TRUE(near(at(640, 712), kBackdrop, 0.03f));
+  EXPECT_TRUE(near_rgb(at(640, 300), kBackdrop, 0.03f));
+  EXPECT_TRUE(near_rgb(at(1110, 540), colour::kCard, 0.03f));
+  EXPECT_TRUE(near_rgb(at(640, 712), kBackdrop, 0.03f));
 }
 
 TEST_P(DialogScreens, ShowTheLineOnThreeLinesAtLeast) {
@@ -159,12 +113,12 @@ TEST_P(DialogScreens, KeepTheLineClearOfThePanelsBottomAndOfTheButton) {
 }
 
 TEST_P(DialogScreens, ShowTheSpeakerNameOnItsTagAndThePortrait) {
-  EXPECT_TRUE(near(at(280, 498), kTag, 0.04f));
+  EXPECT_TRUE(near_rgb(at(280, 498), kTag, 0.04f));
   EXPECT_GT(count(290, 480, 480, 516, colour::kWhite, 0.1f), 150);
   // Her face, neither the ring's inside nor the backdrop.
   const Vec4 face = at(172, 548);
-  EXPECT_FALSE(near(face, {0.95f, 0.92f, 0.86f, 1}, 0.04f));
-  EXPECT_FALSE(near(face, kBackdrop, 0.04f));
+  EXPECT_FALSE(near_rgb(face, {0.95f, 0.92f, 0.86f, 1}, 0.04f));
+  EXPECT_FALSE(near_rgb(face, kBackdrop, 0.04f));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, DialogScreens, ::testing::ValuesIn(kShots),

@@ -44,14 +44,6 @@ struct GameScene {
   GameController& controller() const { return *GameController::Instance(); }
   void Frames(int count) { tw.frames(count); }
   void Seconds(double seconds) { tw.frames(static_cast<int>(seconds / TestWorld::kFrame + 0.5)); }
-  // Runs frames until `done` holds or `seconds` of frames have passed; true when it held.
-  bool Until(const std::function<bool()>& done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / TestWorld::kFrame); ++i) {
-      if (done()) return true;
-      tw.frames(1);
-    }
-    return done();
-  }
 };
 
 }  // namespace test

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -13,10 +12,6 @@
 #include "content/windows/window_parts.h"
 #include "content/windows/windows.h"
 #include "engine/platform/ads/ads.h"
-#include "engine/render/glyph_font.h"
-#include "engine/render/render.h"
-#include "engine/render/ui_overlay.h"
-#include "engine/ui/ui.h"
 #include "game/ads/ads_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/ui/ui_helper.h"
@@ -25,23 +20,16 @@
 #include "game/ui/ui_window_finish_game.h"
 #include "game/ui/ui_window_level_complete.h"
 #include "game/ui/ui_window_logo_screen.h"
-#include "tests/support/test_world.h"
+#include "tests/engine/render/ui_offscreen.h"
 
 namespace {
 
 using engine::Image;
 using engine::Vec4;
+using test::near_rgb;
 using engine::ads::AdKind;
 using engine::ads::AdNetwork;
 namespace colour = content::windows::colour;
-
-constexpr int kWidth = 1280, kHeight = 720;
-constexpr Vec4 kBackdrop{0.42f, 0.52f, 0.62f, 1};
-
-bool near(Vec4 a, Vec4 b, float tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance;
-}
 
 // The heroine's death, as the death window hears it.
 engine::Event<> heroineDied;
@@ -101,19 +89,8 @@ const Shot kShots[] = {
      kHouseAd},
 };
 
-struct WindowScreens : ::testing::TestWithParam<std::tuple<Shot, bool>> {
-  // The UI system and the overlay draw before the render system: they join the world first.
-  engine::ui::UiSystem ui;
-  engine::UiTextures textures;
-  engine::GlyphFont font{textures};
-  engine::ui::Atlas atlas = engine::ui::standard_atlas().build();
-  std::unique_ptr<engine::OffscreenContext> context;
-  std::unique_ptr<engine::Renderer> renderer;
-  test::TestWorld tw;
+struct WindowScreens : ::testing::TestWithParam<std::tuple<Shot, bool>>, test::UiOffscreen {
   std::unique_ptr<AdNetwork> network;
-  std::unique_ptr<engine::UiOverlay> overlay;
-  std::unique_ptr<engine::RenderSystem> system;
-  engine::RenderTarget target{kWidth, kHeight};
   Image picture;
 
   const Shot& shot() const { return std::get<0>(GetParam()); }
@@ -121,53 +98,32 @@ struct WindowScreens : ::testing::TestWithParam<std::tuple<Shot, bool>> {
 
   void SetUp() override {
     std::string why;
-    context = engine::OffscreenContext::create(engine::OffscreenContext::Api::kDesktop33, why);
-    if (!context) GTEST_SKIP() << "no offscreen OpenGL on this machine: " << why;
+    if (!start(why)) GTEST_SKIP() << "no offscreen OpenGL on this machine: " << why;
     ::setenv("SR_ADS_APP_KEY", "0123456789abcdef0123456789abcdef0123456789abcdef", 1);
     UILinks::Clear();
     UILinks::AddDiedListener = [](std::function<void()> f) { heroineDied.add(nullptr, f); };
-    renderer = std::make_unique<engine::Renderer>();
-    tw.world.add_system(ui);
-    ui.set_screen_size({kWidth, kHeight});
-    ui.set_font(&font);
-    textures.add_atlas(atlas);
-    ui.set_atlas(&atlas);
     engine::ads::AdNetworkSettings quick;
     quick.load_seconds = 0.1f;
     network = std::make_unique<AdNetwork>(tw.world, quick);
-    overlay = std::make_unique<engine::UiOverlay>(tw.world, ui, textures);
-    system = std::make_unique<engine::RenderSystem>(tw.world, *renderer);
-    system->set_surface(renderer->surface_of(target));
     Open();
-    picture = renderer->read_pixels(system->surface());
+    picture = read();
   }
 
   void TearDown() override {
     heroineDied.clear();
     UILinks::Clear();
-    if (!context) return;
-    system.reset();
-    overlay.reset();
     network.reset();
-    tw.world.remove_system(ui);
   }
 
   // A game scene's interface over a calm backdrop standing in for the school, the window
   // opened and its opening tween run out.
   void Open() {
     engine::World& world = tw.world;
-    engine::Object& camera = world.create("Camera");
-    camera.set_tag("MainCamera");
-    auto& lens = camera.add<engine::Camera>();
-    lens.background = kBackdrop;
-    lens.fog.strength = 0;
-    auto& canvas = world.create("Canvas").add<engine::ui::Widget>();
-    canvas.set_anchors(engine::ui::Anchors::stretch());
-    canvas.set_size({0, 0});
+    engine::Object& interface = canvas();
     world.create("GameController").add<GameController>();
     world.create("UIHelper").add<UIHelper>();
     world.create("AdsController").add<AdsController>();
-    content::build_game_windows(world, &canvas.object());
+    content::build_game_windows(world, &interface);
     tw.frames(12);
     GameController::Instance()->lang = english() ? "English" : "Russian";
     shot().open(world, *network);
@@ -181,7 +137,7 @@ struct WindowScreens : ::testing::TestWithParam<std::tuple<Shot, bool>> {
     const Probe& p = shot().probe;
     int n = 0;
     for (int y = p.y0; y < p.y1; ++y)
-      for (int x = p.x0; x < p.x1; ++x) n += near(at(x, y), p.ink, 0.08f);
+      for (int x = p.x0; x < p.x1; ++x) n += near_rgb(at(x, y), p.ink, 0.08f);
     return n;
   }
 };
@@ -195,7 +151,7 @@ TEST_P(WindowScreens, AreSavedForALook) {
 TEST_P(WindowScreens, ShowTheWindowInItsOwnColour) {
   const Probe& p = shot().probe;
   const Vec4 seen = at(p.x, p.y);
-  EXPECT_TRUE(near(seen, p.panel, 0.03f)) << seen.r << " " << seen.g << " " << seen.b;
+  EXPECT_TRUE(near_rgb(seen, p.panel, 0.03f)) << seen.r << " " << seen.g << " " << seen.b;
 }
 
 TEST_P(WindowScreens, ShowTheirTextInInk) {
