@@ -6,9 +6,7 @@
 #include "engine/scene/world.h"
 #include "game/characters/humanoids.h"
 #include "game/characters/player.h"
-#include "game/flow/game_controller.h"
 #include "game/missions/scripts/mission_steps.h"
-#include "game/ui/ui_window_level_complete.h"
 
 namespace {
 
@@ -106,6 +104,5 @@ engine::Routine Mission2::StartMission() {
   steps.EndDialog();
   co_await steps.PointAt({-11.46f, 0.47f, 33.46f});
 
-  if (UIWindowLevelComplete* window = UIWindowLevelComplete::Instance()) window->Show(400);
-  if (GameController* controller = GameController::Instance()) controller->NextLevel();
+  MissionSteps::LevelComplete(400);
 }

@@ -3,9 +3,7 @@
 #include <vector>
 #include "engine/scene/world.h"
 #include "game/characters/humanoids.h"
-#include "game/flow/game_controller.h"
 #include "game/missions/scripts/mission_steps.h"
-#include "game/ui/ui_window_level_complete.h"
 
 namespace {
 
@@ -84,6 +82,5 @@ engine::Routine Mission3::StartMission() {
 
   co_await steps.PointAt({33.7f, 4, 36.88f});
 
-  if (UIWindowLevelComplete* window = UIWindowLevelComplete::Instance()) window->Show(800);
-  if (GameController* controller = GameController::Instance()) controller->NextLevel();
+  MissionSteps::LevelComplete(800);
 }

@@ -5,6 +5,7 @@
 #include "game/characters/humanoids.h"
 #include "game/characters/player.h"
 #include "game/flow/game_controller.h"
+#include "game/ui/ui_window_level_complete.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ void MissionSteps::EndDialog() { dialog->Exit(); }
 engine::WaitAwaiter MissionSteps::AwaitAdded() {
   Enter(wait);
   return Finished(wait);
+}
+
+void MissionSteps::LevelComplete(int reward) {
+  if (UIWindowLevelComplete* window = UIWindowLevelComplete::Instance()) window->Show(reward);
+  if (GameController* controller = GameController::Instance()) controller->NextLevel();
 }
 
 void MissionSteps::PlaceCamera(float yaw) {

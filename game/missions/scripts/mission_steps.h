@@ -44,6 +44,8 @@ class MissionSteps {
   // Enters the wait step with the humanoids added before.
   engine::WaitAwaiter AwaitAdded();
 
+  // The level-complete window with `reward` coins, and the next level set up behind it.
+  static void LevelComplete(int reward);
   static void PlaceCamera(float yaw);
   static void PlaceHeroine(engine::Vec3 at, float yaw);
 
