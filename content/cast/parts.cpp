@@ -10,6 +10,19 @@ namespace content::cast {
 
 namespace {
 
+// The copy drawn where a piece looks small on screen, and into the shadow map.
+engine::Mesh build_coarse(Piece piece) {
+  switch (piece) {
+    case Piece::kBox: return engine::make_box(engine::Vec3(1));
+    case Piece::kBall: return engine::make_sphere(0.5f, 6, 4);
+    case Piece::kCylinder: return engine::make_cylinder(0.5f, 1, 6);
+    case Piece::kCone: return engine::make_cone(0.5f, 1, 5);
+    case Piece::kRounded: return engine::make_rounded_box(engine::Vec3(1), 0.25f, 1);
+    case Piece::kRing: return engine::make_torus(0.5f, 0.06f, 12, 4);
+  }
+  return engine::make_box(engine::Vec3(1));
+}
+
 engine::Mesh build(Piece piece) {
   switch (piece) {
     case Piece::kBox: return engine::make_box(engine::Vec3(1));
@@ -31,6 +44,14 @@ std::shared_ptr<const engine::Mesh> piece_mesh(Piece piece) {
   return mesh;
 }
 
+std::shared_ptr<const engine::Mesh> coarse_piece_mesh(Piece piece) {
+  if (piece == Piece::kBox) return nullptr;  // nothing coarser than a box
+  static std::array<std::shared_ptr<const engine::Mesh>, 6> meshes;
+  auto& mesh = meshes[static_cast<int>(piece)];
+  if (!mesh) mesh = std::make_shared<const engine::Mesh>(build_coarse(piece));
+  return mesh;
+}
+
 std::shared_ptr<engine::Material> paint(std::uint32_t rgb, std::uint32_t glow) {
   auto material = std::make_shared<engine::Material>();
   material->set_color("_Color", engine::hex_color(rgb));
@@ -46,6 +67,7 @@ engine::Object& add_piece(engine::World& world, engine::Object& bone, Piece piec
   part.transform().set_local_euler_angles(euler);
   part.transform().set_local_scale(size);
   auto& renderer = part.add<engine::MeshRenderer>(piece_mesh(piece), material);
+  renderer.coarse_mesh = coarse_piece_mesh(piece);
   // Small parts throw small shadows: the body's big pieces are enough for the shadow map.
   renderer.cast_shadows = size.x * size.y * size.z > 0.002f;
   return part;

@@ -21,6 +21,8 @@ enum class Piece { kBox, kBall, kCylinder, kCone, kRounded, kRing };
 
 // The shared mesh of a piece, unit sized, centred on the origin.
 std::shared_ptr<const engine::Mesh> piece_mesh(Piece piece);
+// Its coarser copy for where it looks small, or null for a box.
+std::shared_ptr<const engine::Mesh> coarse_piece_mesh(Piece piece);
 
 // A new lit material of `rgb` (0xRRGGBB), optionally glowing.
 std::shared_ptr<engine::Material> paint(std::uint32_t rgb, std::uint32_t glow = 0);

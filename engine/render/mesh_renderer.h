@@ -19,9 +19,14 @@ class MeshRenderer : public DrawnComponent {
   std::shared_ptr<const Mesh> mesh;
   std::shared_ptr<Material> material;
   bool cast_shadows = true;
-  // A coarser stand-in drawn into the sun's shadow map instead of `mesh` (null: mesh itself); a
-  // soft shadow hides the difference and the shadow pass costs as many triangles as it draws.
+  // A coarser copy drawn instead of `mesh` where the part looks smaller on screen than
+  // RenderSystem::kCoarseBelowPixels: a software rasteriser pays for every triangle, and a
+  // triangle a few pixels wide shows nothing the coarse copy does not.
+  std::shared_ptr<const Mesh> coarse_mesh;
+  // What is drawn into the sun's shadow map instead of `mesh` (null: the coarse copy if there is
+  // one, else mesh itself); a soft shadow hides the difference.
   std::shared_ptr<const Mesh> shadow_mesh;
+  const Mesh& shadow_caster() const { return shadow_mesh ? *shadow_mesh : coarse_mesh ? *coarse_mesh : *mesh; }
   // Never moves: RenderSystem::batch_static may merge it with its neighbours.
   bool is_static = false;
 };

@@ -19,6 +19,11 @@ void list_existing(Object& object, RenderSystem& system) {
   for (const auto& child : object.children()) list_existing(*child, system);
 }
 
+// How many pixels across a metre looks from a metre away.
+float pixels_per_metre(const ViewSetup& view, const Surface& surface) {
+  return view.projection[1][1] * float(surface.height) * 0.5f;
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(World& world, Renderer& renderer) : world_(world), renderer_(renderer) {
@@ -124,21 +129,21 @@ void RenderSystem::draw() {
 void RenderSystem::render(const Camera& camera) {
   const Surface surface = camera.target ? renderer_.surface_of(*camera.target) : surface_;
   if (surface.width <= 0 || surface.height <= 0) return;
-  const float aspect = float(surface.width) / float(surface.height);
-  const ViewSetup view = view_of(camera, aspect);
-  gather(camera, view);
+  const ViewSetup view = view_of(camera, surface);
+  gather(camera, view, pixels_per_metre(view, surface));
   renderer_.draw_view(view, lists_, surface);
 }
 
-const DrawLists& RenderSystem::gather_for(const Camera& camera, float aspect) {
-  gather(camera, view_of(camera, aspect));
+const DrawLists& RenderSystem::gather_for(const Camera& camera, const Surface& surface) {
+  const ViewSetup view = view_of(camera, surface);
+  gather(camera, view, pixels_per_metre(view, surface));
   return lists_;
 }
 
-ViewSetup RenderSystem::view_of(const Camera& camera, float aspect) const {
+ViewSetup RenderSystem::view_of(const Camera& camera, const Surface& surface) const {
   ViewSetup view;
   view.view = camera.view_matrix();
-  view.projection = camera.projection_matrix(aspect);
+  view.projection = camera.projection_matrix(float(surface.width) / float(surface.height));
   view.eye = camera.transform().position();
   view.background = camera.background;
   view.fog = camera.fog;
@@ -155,7 +160,7 @@ ViewSetup RenderSystem::view_of(const Camera& camera, float aspect) const {
   return view;
 }
 
-void RenderSystem::gather(const Camera& camera, const ViewSetup& view) {
+void RenderSystem::gather(const Camera& camera, const ViewSetup& view, float pixels_per_metre) {
   lists_.clear();
   const Frustum seen = Frustum::of(view.projection * view.view);
   const Frustum lit = Frustum::of(view.sun_view_projection);
@@ -169,10 +174,13 @@ void RenderSystem::gather(const Camera& camera, const ViewSetup& view) {
     const Bounds box = r->mesh->bounds().transformed(model);
     const float distance = glm::length(box.center() - view.eye);
     if (distance > camera.cull_distance(r->object().layer())) continue;
-    const DrawItem item{r->mesh.get(), r->material.get(), model, distance};
+    // Across the bounds on screen, in pixels, below the limit.
+    const bool small =
+        r->coarse_mesh && 2 * glm::length(box.extents()) * pixels_per_metre < kCoarseBelowPixels * distance;
+    const DrawItem item{small ? r->coarse_mesh.get() : r->mesh.get(), r->material.get(), model, distance};
     const bool opaque = r->material->blend() == BlendMode::kOpaque;
     if (shadows && opaque && r->cast_shadows && lit.intersects(box))
-      lists_.casters.push_back({r->shadow_mesh ? r->shadow_mesh.get() : item.mesh, item.material, model, distance});
+      lists_.casters.push_back({&r->shadow_caster(), item.material, model, distance});
     if (!seen.intersects(box)) continue;
     (opaque ? lists_.opaque : lists_.transparent).push_back(item);
   }

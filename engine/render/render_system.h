@@ -4,7 +4,8 @@
 // then the overlay batch over it. It lists the drawn components while they are enabled and
 // active; the headless way simply has no RenderSystem, and then nothing here is touched.
 // Culling: a renderer is drawn when its bounds meet the camera's view and its bounds' centre is
-// within the camera's drawing distance for its object's layer.
+// within the camera's drawing distance for its object's layer; it draws its coarse mesh where
+// its bounds look narrower than kCoarseBelowPixels.
 // Costs: per frame, a pass over the listed components and a sort of the visible ones; no
 // allocation once the lists have grown.
 
@@ -27,6 +28,9 @@ class World;
 
 class RenderSystem : public FrameSystem {
  public:
+  // [Units: pixels] Parts whose bounds look smaller than this across draw their coarse mesh.
+  static constexpr float kCoarseBelowPixels = 40;
+
   // Joins `world` at once and lists the drawn components it already holds; both the world and
   // the renderer must outlive it.
   RenderSystem(World& world, Renderer& renderer);
@@ -56,8 +60,8 @@ class RenderSystem : public FrameSystem {
   // "Static Batch" objects under `root`; the merged ones are disabled. Returns the batches made.
   int batch_static(Object& root, float cell_size = 12);
 
-  // Lists what `camera` sees at `aspect`, as render() does before drawing; for measurements.
-  const DrawLists& gather_for(const Camera& camera, float aspect);
+  // Lists what `camera` sees on `surface`, as render() does before drawing; for measurements.
+  const DrawLists& gather_for(const Camera& camera, const Surface& surface);
 
   Renderer& renderer() { return renderer_; }
   // What the last draw() drew.
@@ -69,8 +73,8 @@ class RenderSystem : public FrameSystem {
  private:
   template <class T>
   std::vector<T*>& list_of();
-  void gather(const Camera& camera, const ViewSetup& view);
-  ViewSetup view_of(const Camera& camera, float aspect) const;
+  void gather(const Camera& camera, const ViewSetup& view, float pixels_per_metre);
+  ViewSetup view_of(const Camera& camera, const Surface& surface) const;
 
   World& world_;
   Renderer& renderer_;

@@ -1,6 +1,7 @@
 // Static batching: level geometry that never moves is merged per material and cell, so a room
 // of hundreds of boxes costs a few draw calls.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -28,13 +29,21 @@ int RenderSystem::batch_static(Object& root, float cell_size) {
   for (auto& [key, members] : groups) {
     if (members.size() < 2) continue;
     auto merged = std::make_shared<Mesh>();
+    // The members' shadow stand-ins make the batch's own, so merging costs the shadow map nothing.
+    const bool stand_ins = std::get<2>(key) && std::any_of(members.begin(), members.end(), [](const MeshRenderer* r) {
+      return r->shadow_mesh || r->coarse_mesh;
+    });
+    auto shadow = stand_ins ? std::make_shared<Mesh>() : nullptr;
     for (MeshRenderer* r : members) {
-      append(*merged, *r->mesh, to_root * r->transform().world_matrix());
+      const Mat4 placed = to_root * r->transform().world_matrix();
+      append(*merged, *r->mesh, placed);
+      if (shadow) append(*shadow, r->shadow_caster(), placed);
       r->set_enabled(false);
     }
     Object& batch = world_.create("Static Batch", &root);
     batch.set_layer(std::get<1>(key));
     auto& renderer = batch.add<MeshRenderer>(std::move(merged), members.front()->material);
+    renderer.shadow_mesh = std::move(shadow);
     renderer.cast_shadows = std::get<2>(key);
     renderer.is_static = true;
     ++made;

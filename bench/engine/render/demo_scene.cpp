@@ -29,6 +29,14 @@ struct Builder {
     r.is_static = is_static;
     return r;
   }
+  // Level furniture: a rounded box that throws the shadow of a plain one.
+  engine::MeshRenderer& furniture(const char* name, Vec3 size, float radius, int steps,
+                                  std::shared_ptr<engine::Material> material, Vec3 position, engine::Object& level) {
+    engine::MeshRenderer& r = put(name, engine::make_rounded_box(size, radius, steps), std::move(material), position,
+                                  &level, true);
+    r.shadow_mesh = std::make_shared<Mesh>(engine::make_box(size));
+    return r;
+  }
 };
 
 void build_room(Builder& b, engine::Object& level) {
@@ -43,25 +51,25 @@ void build_room(Builder& b, engine::Object& level) {
 
   b.put("Wall", engine::make_box({32, 3.2f, 0.3f}), wall, {0, 1.6f, 20}, &level, true);
   b.put("Trim", engine::make_box({32, 0.3f, 0.35f}), trim, {0, 0.15f, 19.95f}, &level, true);
-  b.put("Board", engine::make_rounded_box({8, 2, 0.12f}, 0.05f, 2), board, {0, 1.7f, 19.8f}, &level, true);
+  b.furniture("Board", {8, 2, 0.12f}, 0.05f, 2, board, {0, 1.7f, 19.8f}, level);
   for (float side : {-16.0f, 16.0f}) {
     b.put("Wall", engine::make_box({0.3f, 3.2f, 32}), wall, {side, 1.6f, 4}, &level, true);
     for (int i = 0; i < 8; ++i)
-      b.put("Locker", engine::make_rounded_box({0.6f, 2, 0.8f}, 0.06f, 2), locker,
-            {side - glm::sign(side) * 0.5f, 1, 6.0f + float(i) * 0.9f}, &level, true);
+      b.furniture("Locker", {0.6f, 2, 0.8f}, 0.06f, 2, locker, {side - glm::sign(side) * 0.5f, 1, 6.0f + float(i) * 0.9f},
+                  level);
   }
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 5; ++column) {
       const Vec3 p(float(column) * 4.5f - 9, 0, float(row) * 3.5f + 2);
-      b.put("Desk", engine::make_rounded_box({1.6f, 0.08f, 0.8f}, 0.03f, 1), wood, p + Vec3(0, 0.75f, 0), &level, true);
+      b.furniture("Desk", {1.6f, 0.08f, 0.8f}, 0.03f, 1, wood, p + Vec3(0, 0.75f, 0), level);
       for (float dx : {-0.7f, 0.7f})
         for (float dz : {-0.3f, 0.3f})
-          b.put("Leg", engine::make_cylinder(0.035f, 0.72f, 8), metal, p + Vec3(dx, 0.36f, dz), &level, true);
-      b.put("Chair", engine::make_rounded_box({0.5f, 0.06f, 0.5f}, 0.02f, 1), wood, p + Vec3(0, 0.45f, -0.7f), &level,
-            true);
-      b.put("Back", engine::make_rounded_box({0.5f, 0.45f, 0.05f}, 0.02f, 1), wood, p + Vec3(0, 0.72f, -0.95f),
-            &level, true);
-      b.put("Globe", engine::make_sphere(0.12f, 10, 6), trim, p + Vec3(0.5f, 0.9f, 0.1f), &level, true);
+          b.put("Leg", engine::make_cylinder(0.035f, 0.72f, 8), metal, p + Vec3(dx, 0.36f, dz), &level, true)
+              .shadow_mesh = std::make_shared<Mesh>(engine::make_cylinder(0.035f, 0.72f, 4));
+      b.furniture("Chair", {0.5f, 0.06f, 0.5f}, 0.02f, 1, wood, p + Vec3(0, 0.45f, -0.7f), level);
+      b.furniture("Back", {0.5f, 0.45f, 0.05f}, 0.02f, 1, wood, p + Vec3(0, 0.72f, -0.95f), level);
+      b.put("Globe", engine::make_sphere(0.12f, 10, 6), trim, p + Vec3(0.5f, 0.9f, 0.1f), &level, true)
+          .shadow_mesh = std::make_shared<Mesh>(engine::make_sphere(0.12f, 5, 3));
     }
   auto leaves = lit(0x5d9c4c), pot = lit(0xc0603a);
   for (float x : {-13.0f, 13.0f}) {
@@ -75,13 +83,14 @@ struct Animal {
 };
 
 // A muscle-bound animal: a capsule body with a lighter belly, a round head, ears, eyes and limbs.
-// A part with a coarser copy of itself for the shadow map.
-void part(Builder& b, const char* name, Mesh fine, Mesh coarse, std::shared_ptr<engine::Material> material,
+// A part with a coarser copy of itself, for when it looks small and for the shadow map.
+engine::MeshRenderer& part(Builder& b, const char* name, Mesh fine, Mesh coarse, std::shared_ptr<engine::Material> material,
           Vec3 position, engine::Object& root, Vec3 scale = Vec3(1), Vec3 euler = Vec3(0)) {
   engine::MeshRenderer& r = b.put(name, std::move(fine), std::move(material), position, &root);
-  r.shadow_mesh = std::make_shared<Mesh>(std::move(coarse));
+  r.coarse_mesh = std::make_shared<Mesh>(std::move(coarse));
   r.transform().set_local_scale(scale);
   r.transform().set_local_euler_angles(euler);
+  return r;
 }
 
 engine::Object& build_character(Builder& b, Vec3 position, float yaw, Animal a, float dissolve) {
@@ -94,18 +103,25 @@ engine::Object& build_character(Builder& b, Vec3 position, float yaw, Animal a, 
     (*m)->set_color("_ColorAnimate", {0.3f, 1, 0.5f, 0});
   }
   using engine::make_capsule, engine::make_cone, engine::make_cylinder, engine::make_sphere;
-  part(b, "Body", make_capsule(0.33f, 1.0f, 10, 3), make_capsule(0.33f, 1.0f, 6, 2), fur, {0, 1.0f, 0}, root);
+  part(b, "Body", make_capsule(0.33f, 1.0f, 10, 3), make_capsule(0.33f, 1.0f, 6, 2), fur, {0, 1.0f, 0}, root)
+      .shadow_mesh = std::make_shared<Mesh>(make_capsule(0.33f, 1.0f, 6, 1));
+  // The belly, the shorts and the snout lie within the shadow of the body and the head.
   part(b, "Belly", make_sphere(0.25f, 10, 6), make_sphere(0.25f, 5, 3), belly, {0, 0.95f, 0.15f}, root,
-       {1, 1.2f, 0.6f});
-  part(b, "Shorts", make_cylinder(0.34f, 0.2f, 10), make_cylinder(0.34f, 0.2f, 6), shorts, {0, 0.62f, 0}, root);
+       {1, 1.2f, 0.6f})
+      .cast_shadows = false;
+  part(b, "Shorts", make_cylinder(0.34f, 0.2f, 10), make_cylinder(0.34f, 0.2f, 6), shorts, {0, 0.62f, 0}, root)
+      .cast_shadows = false;
   part(b, "Head", make_sphere(0.26f, 12, 8), make_sphere(0.26f, 6, 4), fur, {0, 1.68f, 0.02f}, root);
-  part(b, "Snout", make_sphere(0.12f, 8, 5), make_sphere(0.12f, 4, 2), belly, {0, 1.62f, 0.24f}, root);
+  part(b, "Snout", make_sphere(0.12f, 8, 5), make_sphere(0.12f, 4, 2), belly, {0, 1.62f, 0.24f}, root)
+      .cast_shadows = false;
   for (float side : {-1.0f, 1.0f}) {
     part(b, "Ear", make_cone(0.09f, 0.22f, 6), make_cone(0.09f, 0.22f, 3), fur, {side * 0.16f, 1.95f, 0}, root,
          Vec3(1), {0, 0, -side * 20});
     // Eyes are too small to throw a shadow worth drawing.
-    b.put("Eye", make_sphere(0.06f, 8, 5), eye, {side * 0.1f, 1.74f, 0.22f}, &root).cast_shadows = false;
-    b.put("Pupil", make_sphere(0.03f, 6, 4), pupil, {side * 0.1f, 1.74f, 0.27f}, &root).cast_shadows = false;
+    part(b, "Eye", make_sphere(0.06f, 8, 5), make_sphere(0.06f, 5, 3), eye, {side * 0.1f, 1.74f, 0.22f}, root)
+        .cast_shadows = false;
+    part(b, "Pupil", make_sphere(0.03f, 6, 4), make_sphere(0.03f, 4, 2), pupil, {side * 0.1f, 1.74f, 0.27f}, root)
+        .cast_shadows = false;
     part(b, "Arm", make_capsule(0.12f, 0.7f, 8, 2), make_capsule(0.12f, 0.7f, 4, 1), fur,
          {side * 0.45f, 1.05f, 0.02f}, root, Vec3(1), {0, 0, side * 12});
     part(b, "Fist", make_sphere(0.13f, 8, 5), make_sphere(0.13f, 4, 2), belly, {side * 0.52f, 0.7f, 0.04f}, root);
