@@ -5,14 +5,30 @@
 
 namespace engine {
 
-void Renderer::Merger::add(const Mesh& mesh, const Mat4& model, bool with_normals) {
+namespace {
+
+// A packed RGBA colour times `scale` (each 0 to 1), byte by byte.
+std::uint32_t scaled(std::uint32_t packed, Vec4 scale) {
+  std::uint32_t out = 0;
+  for (int i = 0; i < 4; ++i) {
+    const auto byte = float((packed >> (8 * i)) & 0xff);
+    out |= std::uint32_t(byte * scale[i] + 0.5f) << (8 * i);
+  }
+  return out;
+}
+
+}  // namespace
+
+void Renderer::Merger::add(const Mesh& mesh, const Mat4& model, bool with_normals, Vec4 colour) {
   // Indices count from the start of the GPU buffer, where this batch will land.
   const auto base = std::uint32_t(vertices_used + vertices.size());
   const Mat3 normal_matrix = with_normals ? glm::inverseTranspose(Mat3(model)) : Mat3(1);
+  const bool recolour = colour != Vec4(1);
   for (const Vertex& v : mesh.vertices) {
     Vertex& out = vertices.emplace_back(v);
     out.position = Vec3(model * Vec4(v.position, 1));
     if (with_normals) out.normal = normal_matrix * v.normal;
+    if (recolour) out.color = scaled(v.color, colour);
   }
   for (std::uint32_t i : mesh.indices) indices.push_back(base + i);
 }

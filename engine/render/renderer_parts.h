@@ -61,7 +61,8 @@ struct Renderer::Merger {
   std::size_t vertices_used = 0, indices_used = 0;
 
   static bool takes(const Mesh& mesh) { return mesh.vertices.size() <= kSmallMesh; }
-  void add(const Mesh& mesh, const Mat4& model, bool with_normals);
+  // `colour` multiplies the vertices' colours (1: as they are).
+  void add(const Mesh& mesh, const Mat4& model, bool with_normals, Vec4 colour = Vec4(1));
   bool empty() const { return indices.empty(); }
   // Starts filling the GPU buffers from their beginning again.
   void begin_view() { vertices_used = indices_used = 0; }

@@ -22,17 +22,38 @@ int variant_of(const Material& m) {
          (m.surface().main_texture ? Renderer::Programs::kTextured : 0);
 }
 
+// The colour a material gives its surface, which merging by colour moves into the vertices.
+Vec4 colour_of(const Material& m) { return m.surface().color * m.surface().tint; }
+
+// Whole, untextured surfaces whose colour fits a vertex's bytes can share a call with others that
+// differ only in colour: characters own their materials, and would cost a call each otherwise.
+bool merges_by_colour(const Material& m) {
+  const Vec4 c = colour_of(m);
+  return variant_of(m) == 0 && glm::all(glm::lessThanEqual(c, Vec4(1))) && glm::all(glm::greaterThanEqual(c, Vec4(0)));
+}
+
+// Whether `b`'s small meshes can join what was merged under `a`.
+bool merges_with(const Material& a, const Material& b) {
+  return &a == &b || (merges_by_colour(a) && merges_by_colour(b) && a.shading() == b.shading() &&
+                      a.double_sided == b.double_sided && Vec3(a.surface().emission) == Vec3(b.surface().emission));
+}
+
 // [Units: m] Depth steps within which draws are grouped by material, so small meshes of one
 // material (a character's parts) merge into one call while the order stays roughly front to back.
 constexpr float kDepthStep = 4;
 
 // By program, whole surfaces first (the dissolving few may discard, which spoils early depth
-// tests), then front to back in steps, so the depth test hides what is behind before shading.
+// tests), then front to back in steps, so the depth test hides what is behind before shading;
+// within a step, what may merge by colour side by side, the rest by material.
 void sort_opaque(std::vector<DrawItem>& items) {
   const auto key = [](const DrawItem& i) {
-    const int v = variant_of(*i.material);
+    const Material& m = *i.material;
+    const int v = variant_of(m);
+    const bool by_colour = merges_by_colour(m);
+    const Vec4 glow = m.surface().emission;
     return std::tuple((v & Renderer::Programs::kDissolving) * 2 + (v & Renderer::Programs::kTextured) / 2,
-                      int(i.distance / kDepthStep), i.material, i.distance);
+                      int(i.distance / kDepthStep), !by_colour, m.shading(), m.double_sided, glow.r, glow.g,
+                      glow.b, by_colour ? nullptr : &m, i.distance);
   };
   std::sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
 }
@@ -64,6 +85,7 @@ void Renderer::draw_view(const ViewSetup& view, DrawLists& lists, const Surface&
             [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
   set_view_uniforms(view, shadows ? view.shadow_strength : 0);
+  handed_over_ = stats_.triangles;  // the shadow map went with the change of framebuffer
   mesh_pass(lists.opaque, false);
   mesh_pass(lists.transparent, true);
   draw_lines(view, lists.lines);
@@ -83,7 +105,9 @@ void Renderer::shadow_pass(const ViewSetup& view, const std::vector<DrawItem>& c
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);  // thin walls and planes cast from both faces
+  // Only the faces turned to the sun cast: a closed shape throws the same shadow, and the pass
+  // rasterises half as much. Double-sided surfaces (leaves, paper) cast from both faces.
+  glFrontFace(GL_CW);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   for (const Programs::Shadow& p : programs_->shadow) {
@@ -92,20 +116,27 @@ void Renderer::shadow_pass(const ViewSetup& view, const std::vector<DrawItem>& c
   }
   int variant = -1;
   const Material* last = nullptr;
+  const auto flush = [&] {
+    glEnable(GL_CULL_FACE);
+    flush_merged(programs_->shadow[0].model);
+  };
   for (const DrawItem& item : casters) {
     const int dissolving = variant_of(*item.material) & Programs::kDissolving;
     const Programs::Shadow& p = programs_->shadow[dissolving];
     if (variant != dissolving) {
-      flush_merged(programs_->shadow[0].model);
+      flush();
       variant = dissolving;
       glUseProgram(p.id);
       last = nullptr;
     }
-    // Whole casters need no material in this pass: every small one shares one call.
-    if (!dissolving && Merger::takes(*item.mesh)) {
+    // Whole one-sided casters need no material in this pass: every small one shares one call.
+    const bool both_faces = item.material->double_sided;
+    if (!dissolving && !both_faces && Merger::takes(*item.mesh)) {
       merger_->add(*item.mesh, item.model, false);
       continue;
     }
+    if (both_faces) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
     if (dissolving && item.material != last) {
       last = item.material;
       glUniform2f(p.dissolve, last->surface().amount, last->surface().start_amount);
@@ -113,7 +144,7 @@ void Renderer::shadow_pass(const ViewSetup& view, const std::vector<DrawItem>& c
     uniform(p.model, item.model);
     draw_mesh(*item.mesh);
   }
-  flush_merged(programs_->shadow[0].model);
+  flush();
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -140,11 +171,11 @@ void Renderer::set_view_uniforms(const ViewSetup& view, float shadow_strength) {
   glBindTexture(GL_TEXTURE_2D, shadow_map_);
 }
 
-void Renderer::set_surface_uniforms(int variant, const Material& material) {
+void Renderer::set_surface_uniforms(int variant, const Material& material, bool colour_in_vertices) {
   const Programs::Lit& p = programs_->lit[variant];
   const SurfaceValues& s = material.surface();
-  uniform(p.color, s.color);
-  uniform(p.tint, s.tint);
+  uniform(p.color, colour_in_vertices ? Vec4(1) : s.color);
+  uniform(p.tint, colour_in_vertices ? Vec4(1) : s.tint);
   uniform(p.emission, s.emission);
   uniform(p.edge_color, s.edge_color);
   glUniform2f(p.dissolve, s.amount, s.start_amount);
@@ -158,38 +189,54 @@ void Renderer::set_surface_uniforms(int variant, const Material& material) {
 void Renderer::mesh_pass(const std::vector<DrawItem>& items, bool blended) {
   set_blend(blended ? BlendMode::kTransparent : BlendMode::kOpaque);
   int variant = -1;
-  const Material* last = nullptr;
+  const Material* last = nullptr;     // whose uniforms are set
+  const Material* merging = nullptr;  // the first of what the merger holds
   const Programs::Lit* p = nullptr;
   const auto flush = [&] {
-    if (merger_->empty()) return;
+    if (!merging) return;
+    const bool by_colour = merges_by_colour(*merging);
+    set_surface_uniforms(variant, *merging, by_colour);
+    last = by_colour ? nullptr : merging;
     glUniformMatrix3fv(p->normal_matrix, 1, GL_FALSE, glm::value_ptr(Mat3(1)));
     flush_merged(p->model);
+    merging = nullptr;
   };
   for (const DrawItem& item : items) {
     if (variant != variant_of(*item.material)) {
-      if (p) flush();
+      flush();
       variant = variant_of(*item.material);
       p = &programs_->lit[variant];
       glUseProgram(p->id);
       last = nullptr;  // uniforms belong to a program
     }
-    if (item.material != last) {
-      flush();  // what was merged is drawn with its own material
-      last = item.material;
-      set_surface_uniforms(variant, *last);
-    }
     // Blended things keep their back-to-front order one by one.
     if (!blended && Merger::takes(*item.mesh)) {
-      merger_->add(*item.mesh, item.model, true);
+      if (merging && !merges_with(*merging, *item.material)) flush();
+      if (!merging) {
+        merging = item.material;
+        hand_over_in_parts();
+      }
+      merger_->add(*item.mesh, item.model, true, merges_by_colour(*merging) ? colour_of(*item.material) : Vec4(1));
       continue;
     }
+    if (item.material != last) {
+      last = item.material;
+      set_surface_uniforms(variant, *last, false);
+    }
+    hand_over_in_parts();
     uniform(p->model, item.model);
     const Mat3 normal_matrix = glm::inverseTranspose(Mat3(item.model));
     glUniformMatrix3fv(p->normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
     draw_mesh(*item.mesh);
   }
-  if (p) flush();
+  flush();
   glEnable(GL_CULL_FACE);
+}
+
+void Renderer::hand_over_in_parts() {
+  if (stats_.triangles - handed_over_ < kHandOverTriangles) return;
+  glFlush();
+  handed_over_ = stats_.triangles;
 }
 
 void Renderer::flush_merged(int model_uniform) {

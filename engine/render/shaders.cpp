@@ -52,8 +52,9 @@ float dissolve(vec3 object_position) { return 0.0; }
 #endif
 )";
 
-// Light is worked out per vertex (the faceted low-poly look needs no more), so the fragments only
-// add the sun where the shadow map lets it through, the texture and the fog.
+// Light, fog and glow are worked out per vertex (the faceted low-poly look needs no more), so a
+// fragment only adds the sun where the shadow map lets it through: on a software rasteriser each
+// operation per fragment shows in the frame rate.
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -64,24 +65,29 @@ uniform mat3 u_normal_matrix;
 uniform mat4 u_view_proj;
 uniform mat4 u_light_view_proj;
 uniform float u_shadow_offset;
+uniform vec4 u_shadow;     // strength, unused, unused, unused
 uniform vec4 u_color;
 uniform vec4 u_tint;
+uniform vec4 u_emission;
+uniform vec4 u_edge_color;
 uniform vec3 u_sun_dir;    // towards the sun
 uniform vec3 u_sun_color;
 uniform vec3 u_sky;
 uniform vec3 u_ground;
 uniform vec3 u_eye;
 uniform vec4 u_fog;        // start, end, strength, unused
+uniform vec4 u_fog_color;
 uniform float u_lit;       // 1 lit, 0 unlit
-out vec3 v_base;           // the surface in shadow: albedo under the ambient
-out vec3 v_sun;            // what the sun adds where it reaches
-out vec2 v_fog_alpha;
+out vec4 v_base;           // colour in full shadow, fogged; alpha
+out vec3 v_sun;            // what the sun adds where the shadow map lets it through, fogged
 out vec3 v_light;          // where in the shadow map: texture coordinates and depth
 #ifdef TEXTURED
 out vec2 v_uv;
+out vec3 v_add;            // glow and fog, added after the texture
 #endif
 #ifdef DISSOLVE
 out vec3 v_object;
+out vec3 v_edge;           // the glowing edge, fogged
 #endif
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
@@ -90,64 +96,64 @@ void main() {
   // Wrapped diffuse and a sky-to-ground ambient: soft light without hard terminators.
   float diffuse = clamp((dot(n, u_sun_dir) + 0.25) / 1.25, 0.0, 1.0);
   vec3 ambient = mix(u_ground, u_sky, n.y * 0.5 + 0.5);
-  v_base = mix(albedo.rgb, albedo.rgb * ambient, u_lit);
-  v_sun = albedo.rgb * u_sun_color * (diffuse * u_lit);
-  float fog = clamp((distance(world.xyz, u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
-  v_fog_alpha = vec2(fog * u_fog.z, albedo.a);
-  // Looking up the shadow a little off the surface keeps it from shadowing itself.
-  // The sun's projection is orthographic and already maps into texture space: no divide.
-  v_light = (u_light_view_proj * vec4(world.xyz + n * u_shadow_offset, 1.0)).xyz;
+  vec3 shade = mix(albedo.rgb, albedo.rgb * ambient, u_lit);
+  vec3 sun = albedo.rgb * u_sun_color * (diffuse * u_lit);
+  float fog = clamp((distance(world.xyz, u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0) * u_fog.z;
+  // The part of the sun that shadows leave alone is lit always.
+  shade += sun * (1.0 - u_shadow.x);
+  v_sun = sun * (u_shadow.x * (1.0 - fog));
+  vec3 fogged = u_fog_color.rgb * fog;
 #ifdef TEXTURED
+  v_base = vec4(shade * (1.0 - fog), albedo.a);
+  v_add = u_emission.rgb * (1.0 - fog) + fogged;
   v_uv = a_uv;
+#else
+  v_base = vec4((shade + u_emission.rgb) * (1.0 - fog) + fogged, albedo.a);
 #endif
 #ifdef DISSOLVE
   v_object = a_position;
+  v_edge = u_edge_color.rgb * 1.5 * (1.0 - fog) + fogged;
 #endif
+  // Looking up the shadow a little off the surface keeps it from shadowing itself.
+  // The sun's projection is orthographic and already maps into texture space: no divide.
+  v_light = (u_light_view_proj * vec4(world.xyz + n * u_shadow_offset, 1.0)).xyz;
   gl_Position = u_view_proj * world;
 }
 )";
 
+// One filtered lookup, no branches: the sampler compares the four nearest texels and blends them;
+// the map's outermost texels are never drawn, so beyond the map it reads as sunlit.
 constexpr const char* kLitFragment = R"(
-in vec3 v_base;
+in vec4 v_base;
 in vec3 v_sun;
-in vec2 v_fog_alpha;
 in vec3 v_light;
 #ifdef TEXTURED
 in vec2 v_uv;
+in vec3 v_add;
 uniform sampler2D u_main_tex;
 #endif
 #ifdef DISSOLVE
 in vec3 v_object;
+in vec3 v_edge;
 #endif
-uniform vec4 u_emission;
-uniform vec4 u_edge_color;
 uniform sampler2DShadow u_shadow_map;
-uniform vec4 u_shadow;     // strength, unused, unused, unused
-uniform vec4 u_fog_color;
 layout(location = 0) out vec4 o_color;
-
-// One filtered lookup, no branches: the sampler compares the four nearest texels and blends
-// them; the map's outermost texels are never drawn, so beyond the map it reads as sunlit.
-float sun_shadow() {
-  return mix(1.0, texture(u_shadow_map, v_light), u_shadow.x);
-}
 
 void main() {
 #ifdef DISSOLVE
   float edge = dissolve(v_object);
 #endif
-  vec3 color = v_base + v_sun * sun_shadow();
-  float alpha = v_fog_alpha.y;
+  vec3 color = v_base.rgb + v_sun * texture(u_shadow_map, v_light);
+  float alpha = v_base.a;
 #ifdef TEXTURED
   vec4 texel = texture(u_main_tex, v_uv);
-  color *= texel.rgb;
+  color = color * texel.rgb + v_add;
   alpha *= texel.a;
 #endif
-  color += u_emission.rgb;
 #ifdef DISSOLVE
-  color = mix(color, u_edge_color.rgb * 1.5, edge);
+  color = mix(color, v_edge, edge);
 #endif
-  o_color = vec4(mix(color, u_fog_color.rgb, v_fog_alpha.x), alpha);
+  o_color = vec4(color, alpha);
 }
 )";
 

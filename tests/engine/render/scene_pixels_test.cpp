@@ -98,6 +98,29 @@ TEST_F(ScenePixels, EmissionAddsAndTintMultiplies) {
   EXPECT_TRUE(near_color(frame().pixel(32, 32), {0.7f, 0.1f, 0.2f, 1}));
 }
 
+struct FogCase {
+  bool textured;
+  engine::Vec4 seen;  // halfway into the fog
+};
+
+struct FogOver : test::OffscreenTest, ::testing::WithParamInterface<FogCase> {};
+
+// The texture darkens the surface, then the glow adds, then the fog covers them both.
+TEST_P(FogOver, TexturedOrNotTheSurfaceFadesIntoTheFog) {
+  engine::Camera& eye = camera({0, 0, -5});
+  eye.fog = {{0, 0, 1, 1}, 0, 10, 1};
+  auto material = unlit({0.8f, 0.8f, 0.8f, 1});
+  material->set_color("_EmissionColor", {0.2f, 0, 0, 1});
+  if (GetParam().textured)
+    material->set_texture("_MainTex", std::make_shared<engine::Texture>(engine::Image(1, 1, 0xff808080)));
+  shape(engine::make_box({0.5f, 0.5f, 0.01f}), material);
+  EXPECT_TRUE(near_color(frame().pixel(32, 32), GetParam().seen, 0.03f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, FogOver,
+                         ::testing::Values(FogCase{false, {0.5f, 0.4f, 0.9f, 1}},
+                                           FogCase{true, {0.3f, 0.2f, 0.7f, 1}}));
+
 struct LayerCase {
   float layer_distance;
   bool far_cube_drawn;
@@ -180,6 +203,26 @@ TEST_F(ScenePixels, StaticBatchDrawsTheSameInFewerCalls) {
   EXPECT_EQ(before.rgba, after.rgba);
 }
 
+// Small meshes whose materials differ only in colour are merged into one call with the colour in
+// their vertices; a glowing one needs a call of its own.
+TEST_F(ScenePixels, SmallMeshesOfManyColoursShareACallAndKeepTheirColours) {
+  camera({0, 0, -6});
+  const Vec4 colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0.2f, 0.4f, 1, 1}, {0.2f, 0.2f, 0.2f, 1}};
+  for (int i = 0; i < 4; ++i) {
+    auto material = unlit(colours[i]);
+    if (i == 3) material->set_color("_EmissionColor", {0.6f, 0, 0, 1});
+    shape(engine::make_box({0.8f, 0.8f, 0.8f}), material, {float(i) * 1.2f - 1.8f, 0, 0});  // 1.2 m apart
+  }
+  const engine::Image image = frame();
+  EXPECT_EQ(system->stats().draw_calls, 2);
+  const Vec4 seen[] = {colours[0], colours[1], colours[2], {0.8f, 0.2f, 0.2f, 1}};
+  const float pixels_per_metre = 9.2f;  // at 6 m, 60 degrees over 64 pixels
+  for (int i = 0; i < 4; ++i) {
+    const int x = int(32 + (float(i) * 1.2f - 1.8f) * pixels_per_metre);
+    EXPECT_TRUE(near_color(image.pixel(x, 32), seen[i])) << i;
+  }
+}
+
 TEST_F(ScenePixels, FlatLineLightsThePixelsAlongItsPath) {
   camera({0, 3, -3}).transform().set_euler_angles({45, 0, 0});
   engine::Object& o = tw.world.create("Path");
@@ -212,22 +255,26 @@ TEST_F(ScenePixels, BurstOfAdditiveParticlesBrightensWhereItIs) {
 
 namespace {
 
-struct Shadows : test::OffscreenTest {};
+// What casts: a box, and a one-sided plane turned up to the sun.
+struct Shadows : test::OffscreenTest, ::testing::WithParamInterface<bool> {};
 
-TEST_F(Shadows, SunCastsABoxsShadowOntoTheFloorBelowIt) {
+TEST_P(Shadows, SunCastsAShadowOntoTheFloorBelowTheCaster) {
   camera({0, 6, -0.01f}).transform().set_euler_angles({90, 0, 0});  // straight down
   engine::Object& light = tw.world.create("Sun");
   light.transform().look_along({1, -1, 0});  // from the upper left
   light.add<engine::Sun>().shadow_strength = 1;
   auto floor = std::make_shared<engine::Material>();
   shape(engine::make_box({20, 0.1f, 20}), floor, {0, -0.05f, 0});
-  shape(engine::make_box({1, 1, 1}), unlit({1, 0, 0, 1}), {0.5f, 1, 0});
+  if (GetParam()) shape(engine::make_box({1, 1, 1}), unlit({1, 0, 0, 1}), {0.5f, 1, 0});
+  else shape(engine::make_plane({1, 1}), unlit({1, 0, 0, 1}), {0.5f, 1.5f, 0});
   const engine::Image image = frame();
-  // The block floats over x = 0.5; its shadow falls about x = 1.5, to the right of it.
+  // The caster floats over x = 0.5; its shadow falls about x = 1.5, to the right of it.
   const float lit_floor = brightness(image.pixel(12, 32));
   const float shadowed = brightness(image.pixel(48, 32));
   EXPECT_GT(lit_floor, shadowed + 0.3f) << lit_floor << " vs " << shadowed;
 }
+
+INSTANTIATE_TEST_SUITE_P(BoxOrPlane, Shadows, ::testing::Bool());
 
 }  // namespace
 
