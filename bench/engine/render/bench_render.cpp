@@ -1,5 +1,7 @@
 // Offscreen frames of the demo classroom at 1280 x 720 on whatever GL EGL gives (llvmpipe on CI).
 //   frames/s        whole frames: simulation, drawing and waiting for the GPU to finish
+//   core_ms         CPU time of all threads per frame (llvmpipe's rasterising threads included):
+//                   what the cores share, so 2 cores give at most 2000 / core_ms frames/s
 //   draw_cpu_ms     CPU time of this thread in RenderSystem::draw (culling, sorting, GL calls
 //                   and what the driver does on the calling thread)
 //   gather_cpu_ms   the renderer's own scene work: listing, culling and sorting, no GL
@@ -16,11 +18,12 @@
 
 namespace {
 
-double thread_cpu_ms() {
+double cpu_ms(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
+double thread_cpu_ms() { return cpu_ms(CLOCK_THREAD_CPUTIME_ID); }
 
 void BM_OffscreenClassroom1280x720(benchmark::State& state) {
   std::string why;
@@ -52,14 +55,17 @@ void BM_OffscreenClassroom1280x720(benchmark::State& state) {
   };
   frame();  // uploads
   draw_ms = 0;
+  const double process_start = cpu_ms(CLOCK_PROCESS_CPUTIME_ID);
   for (auto _ : state) frame();
+  const double core_ms = cpu_ms(CLOCK_PROCESS_CPUTIME_ID) - process_start;
   for (int i = 0; i < 20; ++i) {
     const double start = thread_cpu_ms();
-    system.gather_for(*scene.camera, 1280.0f / 720.0f);
+    system.gather_for(*scene.camera, system.surface());
     gather_ms += (thread_cpu_ms() - start) / 20;
   }
 
   state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["core_ms"] = core_ms / double(state.iterations());
   state.counters["draw_cpu_ms"] = draw_ms / double(state.iterations());
   state.counters["gather_cpu_ms"] = gather_ms;
   state.counters["scene_triangles"] = double(scene.triangles);
