@@ -5,8 +5,9 @@
 // hands it what to draw. Passes: the sun's shadow map, opaque lit front to back, transparent
 // back to front, lines, additive particles; then, separately, 2D batches.
 // Costs: a steady frame allocates nothing. Small meshes are merged on the CPU into one call per
-// material (one in all for the shadow pass): on a software rasteriser a call costs about as much
-// as a few hundred triangles. Big meshes, particle systems, lines and runs of the 2D batch take
+// material, or per kind of material where only the colour differs (the colour then goes into the
+// vertices), and one in all for the shadow pass: on a software rasteriser a call costs about as
+// much as a few hundred triangles. Big meshes, particle systems, lines and runs of the 2D batch take
 // a call each.
 
 #include <cstdint>
@@ -76,10 +77,6 @@ class Renderer {
  public:
   // [Units: texels] [Limit: power of two] Side of the sun's shadow map.
   static constexpr int kShadowMapSize = 512;
-  // A threaded software rasteriser starts on a frame only once its commands are flushed; the
-  // opaque pass is flushed every so many triangles, so it draws the first while this thread
-  // still sends the rest. A GPU does not mind a dozen flushes a frame.
-  static constexpr std::int64_t kHandOverTriangles = 8000;
 
   // Needs a current context; throws std::runtime_error with the log when a shader fails.
   Renderer();
@@ -100,7 +97,7 @@ class Renderer {
 
   // Counts since the last reset_stats().
   const RenderStats& stats() const { return stats_; }
-  void reset_stats() { stats_ = {}; handed_over_ = 0; }
+  void reset_stats() { stats_ = {}; }
 
  public:
   struct Programs;  // GL objects, in renderer_parts.h
@@ -115,8 +112,6 @@ class Renderer {
   // `colour_in_vertices`: merged by colour, so the material's colour and tint are left out.
   void set_surface_uniforms(int variant, const Material& material, bool colour_in_vertices);
   void draw_mesh(const Mesh& mesh);
-  // Flushes once kHandOverTriangles more have been sent since the last time.
-  void hand_over_in_parts();
   // Draws the merged small meshes with the current program's model matrix set to the identity.
   void flush_merged(int model_uniform);
   void draw_lines(const ViewSetup& view, const std::vector<const LineRenderer*>& lines);
@@ -136,7 +131,6 @@ class Renderer {
   unsigned shadow_framebuffer_ = 0;
   unsigned shadow_map_ = 0;
   RenderStats stats_;
-  std::int64_t handed_over_ = 0;  // stats_.triangles at the last flush
 };
 
 }  // namespace engine

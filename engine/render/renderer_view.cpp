@@ -85,7 +85,6 @@ void Renderer::draw_view(const ViewSetup& view, DrawLists& lists, const Surface&
             [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
   set_view_uniforms(view, shadows ? view.shadow_strength : 0);
-  handed_over_ = stats_.triangles;  // the shadow map went with the change of framebuffer
   mesh_pass(lists.opaque, false);
   mesh_pass(lists.transparent, true);
   draw_lines(view, lists.lines);
@@ -212,10 +211,7 @@ void Renderer::mesh_pass(const std::vector<DrawItem>& items, bool blended) {
     // Blended things keep their back-to-front order one by one.
     if (!blended && Merger::takes(*item.mesh)) {
       if (merging && !merges_with(*merging, *item.material)) flush();
-      if (!merging) {
-        merging = item.material;
-        hand_over_in_parts();
-      }
+      if (!merging) merging = item.material;
       merger_->add(*item.mesh, item.model, true, merges_by_colour(*merging) ? colour_of(*item.material) : Vec4(1));
       continue;
     }
@@ -223,7 +219,6 @@ void Renderer::mesh_pass(const std::vector<DrawItem>& items, bool blended) {
       last = item.material;
       set_surface_uniforms(variant, *last, false);
     }
-    hand_over_in_parts();
     uniform(p->model, item.model);
     const Mat3 normal_matrix = glm::inverseTranspose(Mat3(item.model));
     glUniformMatrix3fv(p->normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
@@ -231,12 +226,6 @@ void Renderer::mesh_pass(const std::vector<DrawItem>& items, bool blended) {
   }
   flush();
   glEnable(GL_CULL_FACE);
-}
-
-void Renderer::hand_over_in_parts() {
-  if (stats_.triangles - handed_over_ < kHandOverTriangles) return;
-  glFlush();
-  handed_over_ = stats_.triangles;
 }
 
 void Renderer::flush_merged(int model_uniform) {
