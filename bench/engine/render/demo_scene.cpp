@@ -55,8 +55,8 @@ void build_room(Builder& b, engine::Object& level) {
   for (float side : {-16.0f, 16.0f}) {
     b.put("Wall", engine::make_box({0.3f, 3.2f, 32}), wall, {side, 1.6f, 4}, &level, true);
     for (int i = 0; i < 8; ++i)
-      b.furniture("Locker", {0.6f, 2, 0.8f}, 0.06f, 2, locker, {side - glm::sign(side) * 0.5f, 1, 6.0f + float(i) * 0.9f},
-                  level);
+      b.furniture("Locker", {0.6f, 2, 0.8f}, 0.06f, 2, locker,
+                  {side - glm::sign(side) * 0.5f, 1, 6.0f + float(i) * 0.9f}, level);
   }
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 5; ++column) {
@@ -84,8 +84,9 @@ struct Animal {
 
 // A muscle-bound animal: a capsule body with a lighter belly, a round head, ears, eyes and limbs.
 // A part with a coarser copy of itself, for when it looks small and for the shadow map.
-engine::MeshRenderer& part(Builder& b, const char* name, Mesh fine, Mesh coarse, std::shared_ptr<engine::Material> material,
-          Vec3 position, engine::Object& root, Vec3 scale = Vec3(1), Vec3 euler = Vec3(0)) {
+engine::MeshRenderer& part(Builder& b, const char* name, Mesh fine, Mesh coarse,
+                          std::shared_ptr<engine::Material> material, Vec3 position, engine::Object& root,
+                          Vec3 scale = Vec3(1), Vec3 euler = Vec3(0)) {
   engine::MeshRenderer& r = b.put(name, std::move(fine), std::move(material), position, &root);
   r.coarse_mesh = std::make_shared<Mesh>(std::move(coarse));
   r.transform().set_local_scale(scale);
