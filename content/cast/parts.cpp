@@ -10,46 +10,35 @@ namespace content::cast {
 
 namespace {
 
-// The copy drawn where a piece looks small on screen, and into the shadow map.
-engine::Mesh build_coarse(Piece piece) {
+// A piece's mesh; `coarse`: the copy drawn where it looks small on screen, and into the shadow map.
+engine::Mesh build(Piece piece, bool coarse) {
+  using engine::Vec3;
   switch (piece) {
-    case Piece::kBox: return engine::make_box(engine::Vec3(1));
-    case Piece::kBall: return engine::make_sphere(0.5f, 6, 4);
-    case Piece::kCylinder: return engine::make_cylinder(0.5f, 1, 6);
-    case Piece::kCone: return engine::make_cone(0.5f, 1, 5);
-    case Piece::kRounded: return engine::make_rounded_box(engine::Vec3(1), 0.25f, 1);
-    case Piece::kRing: return engine::make_torus(0.5f, 0.06f, 12, 4);
+    case Piece::kBox: return engine::make_box(Vec3(1));
+    case Piece::kBall: return coarse ? engine::make_sphere(0.5f, 6, 4) : engine::make_sphere(0.5f, 10, 7);
+    case Piece::kCylinder: return engine::make_cylinder(0.5f, 1, coarse ? 6 : 10);
+    case Piece::kCone: return engine::make_cone(0.5f, 1, coarse ? 5 : 8);
+    case Piece::kRounded: return engine::make_rounded_box(Vec3(1), 0.25f, coarse ? 1 : 2);
+    case Piece::kRing: return coarse ? engine::make_torus(0.5f, 0.06f, 12, 4) : engine::make_torus(0.5f, 0.06f, 24, 6);
   }
-  return engine::make_box(engine::Vec3(1));
+  return engine::make_box(Vec3(1));
 }
 
-engine::Mesh build(Piece piece) {
-  switch (piece) {
-    case Piece::kBox: return engine::make_box(engine::Vec3(1));
-    case Piece::kBall: return engine::make_sphere(0.5f, 10, 7);
-    case Piece::kCylinder: return engine::make_cylinder(0.5f, 1, 10);
-    case Piece::kCone: return engine::make_cone(0.5f, 1, 8);
-    case Piece::kRounded: return engine::make_rounded_box(engine::Vec3(1), 0.25f, 2);
-    case Piece::kRing: return engine::make_torus(0.5f, 0.06f, 24, 6);
-  }
-  return engine::make_box(engine::Vec3(1));
+// Built once and shared by every character.
+std::shared_ptr<const engine::Mesh> shared_mesh(Piece piece, bool coarse) {
+  static std::array<std::array<std::shared_ptr<const engine::Mesh>, 6>, 2> meshes;
+  auto& mesh = meshes[coarse][static_cast<int>(piece)];
+  if (!mesh) mesh = std::make_shared<const engine::Mesh>(build(piece, coarse));
+  return mesh;
 }
 
 }  // namespace
 
-std::shared_ptr<const engine::Mesh> piece_mesh(Piece piece) {
-  static std::array<std::shared_ptr<const engine::Mesh>, 6> meshes;
-  auto& mesh = meshes[static_cast<int>(piece)];
-  if (!mesh) mesh = std::make_shared<const engine::Mesh>(build(piece));
-  return mesh;
-}
+std::shared_ptr<const engine::Mesh> piece_mesh(Piece piece) { return shared_mesh(piece, false); }
 
 std::shared_ptr<const engine::Mesh> coarse_piece_mesh(Piece piece) {
   if (piece == Piece::kBox) return nullptr;  // nothing coarser than a box
-  static std::array<std::shared_ptr<const engine::Mesh>, 6> meshes;
-  auto& mesh = meshes[static_cast<int>(piece)];
-  if (!mesh) mesh = std::make_shared<const engine::Mesh>(build_coarse(piece));
-  return mesh;
+  return shared_mesh(piece, true);
 }
 
 std::shared_ptr<engine::Material> paint(std::uint32_t rgb, std::uint32_t glow) {
