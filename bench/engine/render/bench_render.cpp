@@ -1,5 +1,6 @@
 // Offscreen frames of the demo classroom at 1280 x 720 on whatever GL EGL gives (llvmpipe on CI).
-//   frames/s        whole frames: simulation, drawing and waiting for the GPU to finish
+//   frames/s        whole frames: simulation and drawing, with two frames in flight as a
+//                   double-buffered swap chain allows (the CPU builds one while the GPU draws)
 //   core_ms         CPU time of all threads per frame (llvmpipe's rasterising threads included):
 //                   what the cores share, so 2 cores give at most 2000 / core_ms frames/s
 //   draw_cpu_ms     CPU time of this thread in RenderSystem::draw (culling, sorting, GL calls
@@ -10,13 +11,36 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <deque>
 
 #include "bench/engine/render/demo_scene.h"
 #include "engine/render/gl.h"
 #include "engine/store/pref_store.h"
 
 namespace {
+
+// Holds the CPU back while the GPU is more than two frames behind, as a swap chain would.
+class SwapChainPace {
+ public:
+  ~SwapChainPace() {
+    for (GLsync fence : fences_) glDeleteSync(fence);
+  }
+  void frame_drawn() {
+    fences_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    if (fences_.size() <= kFramesInFlight) return;
+    glClientWaitSync(fences_.front(), 0, kForever);
+    glDeleteSync(fences_.front());
+    fences_.pop_front();
+  }
+
+ private:
+  static constexpr std::size_t kFramesInFlight = 2;
+  static constexpr std::uint64_t kForever = 10'000'000'000;  // [Units: ns] far beyond any frame
+  std::deque<GLsync> fences_;
+};
 
 double cpu_ms(clockid_t clock) {
   timespec t{};
@@ -43,6 +67,7 @@ void BM_OffscreenClassroom1280x720(benchmark::State& state) {
   const engine::GlyphAtlas font = engine::GlyphAtlas::load(engine::kDefaultFont, 32);
 
   double draw_ms = 0, gather_ms = 0;
+  SwapChainPace pace;
   const auto frame = [&] {
     system.drawing = false;
     world.frame(1.0 / 60);
@@ -51,12 +76,13 @@ void BM_OffscreenClassroom1280x720(benchmark::State& state) {
     const double start = thread_cpu_ms();
     system.draw();
     draw_ms += thread_cpu_ms() - start;
-    glFinish();
+    pace.frame_drawn();
   };
   frame();  // uploads
   draw_ms = 0;
   const double process_start = cpu_ms(CLOCK_PROCESS_CPUTIME_ID);
   for (auto _ : state) frame();
+  glFinish();
   const double core_ms = cpu_ms(CLOCK_PROCESS_CPUTIME_ID) - process_start;
   for (int i = 0; i < 20; ++i) {
     const double start = thread_cpu_ms();
