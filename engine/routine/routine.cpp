@@ -19,6 +19,33 @@ void Routine::promise_type::unhandled_exception() noexcept {
   }
 }
 
+namespace {
+
+// Innermost first, so that no scope exit outlives what its parent's frame holds.
+void free_chain(RoutineStatus& status) {
+  if (const std::shared_ptr<RoutineStatus> child = std::move(status.inline_child)) {
+    child->stopped = child->stopped || !child->finished;
+    free_chain(*child);
+  }
+  if (const std::coroutine_handle<> frame = std::exchange(status.frame, {})) frame.destroy();
+}
+
+}  // namespace
+
+void stop_routine(RoutineStatus& status) {
+  bool running = false;
+  for (RoutineStatus* s = &status; s; s = s->inline_child.get()) {
+    s->stopped = s->stopped || !s->finished;
+    running = running || s->running;
+  }
+  if (!running) free_chain(status);
+}
+
+Routine&& Routine::holding(std::shared_ptr<const void> thing) && {
+  if (handle_) handle_.promise().held = std::move(thing);
+  return std::move(*this);
+}
+
 Routine& Routine::operator=(Routine&& other) noexcept {
   if (this != &other) {
     if (handle_) handle_.destroy();
@@ -36,9 +63,11 @@ bool Routine::ChildAwaiter::await_suspend(Handle waiting) {
   const RoutineHandle started =
       p.scheduler->start(std::move(child), p.status->owner, p.name, /*error_to_parent=*/true);
   status = started.status();
-  if (started.done()) return false;
+  // Stopped by what the child did: stay suspended, so the scheduler frees it unresumed.
+  if (started.done() && !p.status->stopped) return false;
   p.wait = WaitKind::kRoutine;
   p.awaited = status;
+  p.status->inline_child = status;
   return true;
 }
 

@@ -9,9 +9,11 @@
 //
 // A routine is started on a component (Component::start_routine), which owns it: destroying the
 // component, or stopping the routine by its handle, ends it at its current wait without running
-// the rest. A routine runs at once when started, up to its first wait. Every wait suspends at
-// least until the next resumption. An exception escaping a routine ends that routine only and is
-// logged with its name.
+// the rest. Stopping is deep: the routines it awaits inline (co_await on a Routine), and theirs,
+// stop with it, innermost first, their scope exits run and their frames are freed at once (or,
+// when one of them is running, as soon as it suspends). A routine runs at once when started, up
+// to its first wait. Every wait suspends at least until the next resumption. An exception
+// escaping a routine ends that routine only and is logged with its name.
 
 #include <coroutine>
 #include <cstdint>
@@ -42,11 +44,18 @@ enum class WaitKind : std::uint8_t {
 struct RoutineStatus {
   std::shared_ptr<const LifeFlag> owner;
   std::exception_ptr error;  // what ended it, when an exception did
+  std::coroutine_handle<> frame;  // the coroutine while it exists; empty once freed
+  std::shared_ptr<RoutineStatus> inline_child;  // the routine it awaits inline, if any
   bool finished = false;     // ran to its end, or ended by an error
   bool stopped = false;      // stopped by its handle
+  bool running = false;      // between a resume and the next suspension
   bool error_to_parent = false;  // a child awaited inline: its parent rethrows instead of a log
   bool done() const { return finished || stopped || !owner || !owner->alive; }
 };
+
+// Stops the routine and every routine it awaits inline; frees their frames innermost first,
+// unless one of them is running (then each is freed when its scheduler next meets it).
+void stop_routine(RoutineStatus& status);
 
 // The coroutine type of every routine. Move-only; owns its coroutine until started.
 class Routine {
@@ -73,6 +82,7 @@ class Routine {
     std::int64_t wait_frame = 0;
     std::function<bool()> condition;
     std::shared_ptr<RoutineStatus> awaited;
+    std::shared_ptr<const void> held;  // kept alive until the frame is freed
   };
 
   Routine() = default;
@@ -81,6 +91,9 @@ class Routine {
   ~Routine();
 
   explicit operator bool() const { return bool(handle_); }
+  // Keeps `thing` alive as long as the routine's frame, past its scope exits: for a routine
+  // that works on an object nobody else is sure to keep.
+  Routine&& holding(std::shared_ptr<const void> thing) &&;
   // Gives up ownership of the coroutine; the scheduler takes it over.
   Handle release() { return std::exchange(handle_, {}); }
 
@@ -116,9 +129,10 @@ class RoutineHandle {
 
   bool done() const { return !status_ || status_->done(); }
   bool running() const { return !done(); }
-  // Ends the routine at its current wait; the rest of it never runs. Nothing when done.
+  // Ends the routine at its current wait, with every routine it awaits inline; the rest of them
+  // never runs. Nothing when done.
   void stop() const {
-    if (status_) status_->stopped = true;
+    if (status_) stop_routine(*status_);
   }
 
   // co_await on a handle waits until that routine has ended.

@@ -1,13 +1,15 @@
 #pragma once
 // Resumes routines at the frame's fixed points: after each physics step, once per frame after
 // the frame ticks, and at the end of the frame. Each suspended routine sits in exactly one list;
-// a stopped routine, or one whose owner is gone, is destroyed the next time its list is passed.
+// a routine whose owner is gone is destroyed the next time its list is passed, and a stopped one
+// at once (its entry is dropped at that next pass).
 //
 // Costs: resuming a routine allocates nothing; lists are swapped, not reallocated, in a steady
 // frame.
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/lifetime.h"
@@ -39,16 +41,21 @@ class Scheduler {
   const Time& time() const { return time_; }
   // Routines suspended in any list (for tests and statistics).
   std::size_t suspended_count() const;
+  // Of those, the ones started under `name` (a child awaited inline takes its parent's name).
+  std::size_t suspended_count(std::string_view name) const;
 
  private:
   using Handle = Routine::Handle;
-  using List = std::vector<Handle>;
+  using Entry = std::shared_ptr<RoutineStatus>;
+  using List = std::vector<Entry>;
 
   void run(Handle h);
   void place(Handle h);
   bool ready(Handle h) const;
-  static bool live(Handle h);
+  static bool live(const RoutineStatus& status);
   void pass(List& pending, List& scratch, bool test_readiness);
+  template <class Count>
+  std::size_t count_suspended(Count counts) const;
 
   const Time& time_;
   List frame_, frame_scratch_;

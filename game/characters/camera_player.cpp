@@ -99,6 +99,14 @@ void CameraPlayer::MoveToObject(engine::Object& toObject, float duration, bool i
   glide->play_forward();
 }
 
+void CameraPlayer::FollowAtOnce() {
+  if (engine::ui::PoseTween* glide = tween.get()) glide->reset();
+  object().set_parent(nullptr, true);
+  if (const engine::Object* save = tmpSaveCamera.get())
+    transform().set_pose(save->transform().position(), save->transform().rotation());
+  isCameraOnPlayer = true;
+}
+
 void CameraPlayer::LinkToPlayer() {
   if (engine::Object* save = tmpSaveCamera.get()) MoveToObject(*save, durationToPlayer, false);
   start_routine(Actions::DelayCall([this] { isCameraOnPlayer = true; }, durationToPlayer),

@@ -31,6 +31,8 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
   void SaveCameraPosition();
   void MoveToObject(engine::Object& toObject, float duration, bool inParent);
   void LinkToPlayer();
+  // Ends any glide and follows the heroine again from this tick on, from the saved pose.
+  void FollowAtOnce();
   // Sweeps a sphere from `start` to `end`; on a hit `result` stands `thickness` off the wall.
   bool RayCast(engine::Vec3 start, engine::Vec3 end, engine::Vec3& result, float thickness) const;
 

@@ -12,14 +12,6 @@
 #include "game/ui/ui_helper.h"
 #include "game/ui/ui_links.h"
 
-namespace {
-
-// The mission routine holds its mission, so a NextLevel called from inside it cannot free the
-// object under its feet.
-engine::Routine RunHeld(std::shared_ptr<BaseMission> mission) { co_await mission->StartMission(); }
-
-}  // namespace
-
 void GameController::on_create() {
   if (!claim_instance(*this)) return;
   UILinks::RestartMission = [] {
@@ -59,7 +51,10 @@ void GameController::RunMission() {
   baseMission->OnCreateEnemy.set([this](BaseHumanoid* enemy) { EnemyCreate(enemy); });
   // A step of the mission that is gone must not stay current.
   current.reset();
-  currentMission = start_routine(RunHeld(std::move(mission)), name);
+  // The routine holds its mission: NextLevel, called from inside it, replaces baseMission while
+  // the old script still runs to its end.
+  engine::Routine script = mission->StartMission();
+  currentMission = start_routine(std::move(script).holding(std::move(mission)), name);
 }
 
 void GameController::EnemyCreate(BaseHumanoid* enemy) {
@@ -81,6 +76,8 @@ void GameController::RestartMission() {
 
 void GameController::NextLevel() {
   if (baseMission) baseMission->Finish();
+  // Called from inside the ending script, this lets it run to its end but never resume.
+  currentMission.stop();
   counterLevel += 1;
   world().prefs().set_int(PrefKeys::COUNTER_LEVEL, counterLevel);
   world().prefs().save();

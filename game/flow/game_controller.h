@@ -39,8 +39,9 @@ class GameController : public engine::Component, public engine::Singleton<GameCo
   std::shared_ptr<State> current;
   int settingChanged = 0;
   engine::Weak<UIHelper> uIHelper;
+  // The running mission's script; stopping it ends its steps and whatever it awaits.
   engine::RoutineHandle currentMission;
-  // Shared with its running routine, which may outlive its place here by a few instructions.
+  // Shared with its script, which holds it until its frame is freed.
   std::shared_ptr<BaseMission> baseMission;
 
   // Reads the counters and settings, applies them and saves the store.

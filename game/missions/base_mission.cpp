@@ -46,6 +46,13 @@ void BaseMission::Prepare(BaseHumanoid& humanoid, engine::Vec3 position, engine:
   if (selfLayer == "Enemy" && OnCreateEnemy) OnCreateEnemy(&humanoid);
 }
 
+engine::Object& BaseMission::CreateMark(const std::string& name, engine::Vec3 at) {
+  engine::Object& mark = World().create(name);
+  mark.transform().set_position(at);
+  humanoids.emplace_back(&mark);
+  return mark;
+}
+
 std::string BaseMission::GetRandomPathMuscule() {
   engine::Random& random = World().random();
   std::array<std::string, 3> args;

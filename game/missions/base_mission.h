@@ -55,6 +55,8 @@ class BaseMission {
     Prepare(humanoid, position, rotation, enemyLayer, selfLayer, destroy);
     return humanoid;
   }
+  // An empty object named `name` at `at`; removed by Finish as the humanoids are.
+  engine::Object& CreateMark(const std::string& name, engine::Vec3 at);
   // "Enemy/{kind}/Preset {1-4}/Muscle {animal}", drawn at random.
   std::string GetRandomPathMuscule();
 
@@ -62,7 +64,7 @@ class BaseMission {
   void SwitchDoor(const std::string& name, bool open);
   // Closes every door this mission opened.
   void CloseDoors();
-  // Removes every body this mission made that is still there.
+  // Removes every body and mark this mission made that is still there.
   void DestroyHumanoids();
   // DestroyHumanoids, then CloseDoors.
   void Finish();
@@ -95,7 +97,7 @@ class BaseMission {
                engine::LayerMask enemyLayer, const std::string& selfLayer, bool destroy);
   void InitRoom(std::string_view setup);
 
-  // Bodies, so that one removed after death is skipped.
+  // Bodies and marks, so that one removed after death is skipped.
   std::vector<engine::Weak<engine::Object>> humanoids;
   std::vector<engine::Weak<DoorController>> doors;
   static inline int createCount = 0;  // since the app started; never reset

@@ -10,7 +10,10 @@
 #include "game/missions/ui_dialog_controller.h"
 
 StateDialog::~StateDialog() {
-  if (entered_) Exit();
+  if (!entered_) return;
+  Close();
+  if (CameraPlayer* camera = CameraPlayer::Instance()) camera->FollowAtOnce();
+  if (HUD* hud = HUD::Instance()) hud->SetActiveUI(true);
 }
 
 void StateDialog::Enter() {
@@ -54,16 +57,20 @@ void StateDialog::Frame(engine::Object& target, float cameraDuration) {
     });
 }
 
-void StateDialog::Exit() {
+void StateDialog::Close() {
   entered_ = false;
-  GameController* controller = GameController::Instance();
-  if (controller) controller->isDialogShow = false;
-  CameraPlayer* camera = CameraPlayer::Instance();
-  if (camera) camera->LinkToPlayer();
+  if (GameController* controller = GameController::Instance()) controller->isDialogShow = false;
   if (UIDialogController* panel = UIDialogController::Instance()) {
     panel->onTypeWritterFinish.set([] {});
     panel->Hide();
   }
+}
+
+void StateDialog::Exit() {
+  Close();
+  CameraPlayer* camera = CameraPlayer::Instance();
+  if (camera) camera->LinkToPlayer();
+  GameController* controller = GameController::Instance();
   if (!controller) return;
   const float back = camera ? camera->durationToPlayer : 0;
   controller->start_routine(Actions::DelayCall(

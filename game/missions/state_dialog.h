@@ -13,7 +13,8 @@ class Dialog;
 
 class StateDialog final : public State {
  public:
-  // A step dropped between Enter and Exit (a restart mid-dialog) gives the controls back.
+  // A step dropped between Enter and Exit (a restart mid-dialog) gives the camera and the
+  // controls back at once.
   ~StateDialog() override;
 
   void Enter() override;
@@ -30,6 +31,8 @@ class StateDialog final : public State {
  private:
   // Everything a shown line does before the panel gets its text.
   void Frame(engine::Object& target, float cameraDuration);
+  // The panel hidden and the speaker's flag down, as every end of a dialog does.
+  void Close();
 
   bool entered_ = false;
 };

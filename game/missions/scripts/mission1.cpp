@@ -58,21 +58,17 @@ engine::Routine Mission1::StartMission() {
   MissionSteps::PlaceHeroine({1, 0, -1}, 0);
   InitCorridor1();
   InitClass1_1();
-  auto& fuyuka = steps.Ally<IdleFearHumanoid>("Ally/Fuyuka", {0.5f, 0.47f, 38}, 180);
-  fuyuka.SetIdleType(1);
-  fuyuka.Logic();
-  engine::Object& target1 = World().create("Target 1");
-  target1.transform().set_position({1.6f, 0.47f, 34});
-  engine::Object& target2 = World().create("Target 2");
-  target2.transform().set_position({-1, 0.47f, 34});
-  auto& oriha = steps.Ally<RunFearHumanoid>("Ally/Oriha", {5, 0, 8}, 0);
-  oriha.SetSpeed(0.7f);
-  oriha.target = &target1;
-  oriha.Logic();
-  auto& kanon = steps.Ally<RunFearHumanoid>("Ally/Kanon", {-1, 0, 1}, 0);
-  kanon.SetSpeed(0.7f);
-  kanon.target = &target2;
-  kanon.Logic();
+  auto fuyuka = steps.Ally<IdleFearHumanoid>("Ally/Fuyuka", {0.5f, 0.47f, 38}, 180);
+  fuyuka->SetIdleType(1);
+  fuyuka->Logic();
+  auto oriha = steps.Ally<RunFearHumanoid>("Ally/Oriha", {5, 0, 8}, 0);
+  oriha->SetSpeed(0.7f);
+  oriha->target = steps.Mark("Target 1", {1.6f, 0.47f, 34});
+  oriha->Logic();
+  auto kanon = steps.Ally<RunFearHumanoid>("Ally/Kanon", {-1, 0, 1}, 0);
+  kanon->SetSpeed(0.7f);
+  kanon->target = steps.Mark("Target 2", {-1, 0.47f, 34});
+  kanon->Logic();
   co_await steps.PointAt({0.5f, 0.47f, 37});
 
   steps.BeginDialog();
@@ -80,34 +76,36 @@ engine::Routine Mission1::StartMission() {
   co_await steps.Line(dialogs[1], fuyuka, 1, 1);
   co_await steps.Line(dialogs[2], fuyuka, 2, 1);
 
-  auto& eri = steps.Ally<RunFearHumanoid>("Ally/Eri", {8, 4, 37.5f}, 0);
-  eri.Idle(2);
+  auto eri = steps.Ally<RunFearHumanoid>("Ally/Eri", {8, 4, 37.5f}, 0);
+  eri->Idle(2);
   co_await steps.Line(dialogs[3], eri, 3, 0);
 
-  eri.target = &fuyuka.object();
-  eri.Logic();
-  auto& dog = steps.Enemy("Enemy/DJ-RB/Preset 1/Muscle Dog", {11, 4, 35}, 0);
-  dog.target = &eri.object();
-  dog.Idle(1);
+  if (eri) {
+    if (fuyuka) eri->target = &fuyuka->object();
+    eri->Logic();
+  }
+  auto dog = steps.Enemy("Enemy/DJ-RB/Preset 1/Muscle Dog", {11, 4, 35}, 0);
+  if (eri) dog->target = &eri->object();
+  dog->Idle(1);
   co_await steps.Line(dialogs[4], dog, 0, 0);
 
   steps.EndDialog();
-  dog.Logic();
+  if (dog) dog->Logic();
   co_await steps.Await(dog);
 
-  std::array<FighterHumanoid*, 3> wave{};
+  std::array<engine::Weak<FighterHumanoid>, 3> wave{};
   for (std::size_t i = 0; i < kSecondWave.size(); ++i) {
-    wave[i] = &steps.Enemy(kSecondWave[i], {17, 4, 35}, 0);
+    wave[i] = steps.Enemy(kSecondWave[i], {17, 4, 35}, 0);
     wave[i]->target = &Player::Instance()->object();
     wave[i]->Logic();
     co_await engine::wait_seconds(0.5);
   }
 
-  co_await steps.Await(*wave[0], *wave[1], *wave[2]);
+  co_await steps.Await(wave[0], wave[1], wave[2]);
 
   co_await steps.PointAt({0.5f, 0.47f, 37});
 
-  fuyuka.Idle(0);
+  if (fuyuka) fuyuka->Idle(0);
   steps.BeginDialog();
   co_await steps.Line(dialogs[5], fuyuka, 0, 1);
   co_await steps.Line(dialogs[6], fuyuka, 2, 2);

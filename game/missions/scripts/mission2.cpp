@@ -64,15 +64,15 @@ engine::Routine Mission2::StartMission() {
   InitCorridor1V2();
   SwitchDoor("doorKitchen1", true);
   SwitchDoor("doorKitchen2", true);
-  auto& wakana = steps.Ally<IdleFearHumanoid>("Ally/Wakana", {-24.2f, 0.43f, 16.17f}, 35);
-  wakana.Logic();
-  std::array<FighterHumanoid*, 5> captors{};
+  auto wakana = steps.Ally<IdleFearHumanoid>("Ally/Wakana", {-24.2f, 0.43f, 16.17f}, 35);
+  wakana->Logic();
+  std::array<engine::Weak<FighterHumanoid>, 5> captors{};
   for (std::size_t i = 0; i < kCaptors.size(); ++i) {
-    captors[i] = &steps.Enemy(kCaptors[i].path, kCaptors[i].at, kCaptors[i].yaw);
+    captors[i] = steps.Enemy(kCaptors[i].path, kCaptors[i].at, kCaptors[i].yaw);
     captors[i]->SetIdleType(static_cast<float>(World().random().range(0, 3)));
     captors[i]->Logic();
   }
-  co_await steps.Await(*captors[0], *captors[1], *captors[2], *captors[3], *captors[4]);
+  co_await steps.Await(captors[0], captors[1], captors[2], captors[3], captors[4]);
 
   co_await steps.PointAt({-23.42f, 0.43f, 17.08f});
 
@@ -85,16 +85,16 @@ engine::Routine Mission2::StartMission() {
   SwitchDoor("DoorKitchenInside", true);
   co_await engine::wait_seconds(0.1);
 
-  std::array<FighterHumanoid*, 3> burst{};
+  std::array<engine::Weak<FighterHumanoid>, 3> burst{};
   for (std::size_t i = 0; i < kBurstIn.size(); ++i) {
-    burst[i] = &steps.Enemy(kBurstIn[i], kKitchenDoor, 0);
+    burst[i] = steps.Enemy(kBurstIn[i], kKitchenDoor, 0);
     burst[i]->target = &Player::Instance()->object();
     burst[i]->Logic();
     if (i + 1 < kBurstIn.size()) co_await engine::wait_seconds(0.1);
   }
-  co_await steps.Await(*burst[0], *burst[1], *burst[2]);
+  co_await steps.Await(burst[0], burst[1], burst[2]);
 
-  wakana.Idle(0);
+  if (wakana) wakana->Idle(0);
   co_await steps.PointAt({-23.42f, 0.43f, 17.08f});
 
   steps.BeginDialog();

@@ -36,22 +36,22 @@ engine::Routine Mission3::StartMission() {
   MissionSteps::PlaceHeroine({-11.46f, 0.47f, 33.46f}, 90);
   InitCorridor2V2();
   InitClass2_1();
-  auto& fuyuka = steps.Ally<IdleFearHumanoid>("Ally/Fuyuka", {1.21f, 0.47f, 40}, 180);
-  fuyuka.SetIdleType(1);
-  fuyuka.Logic();
+  auto fuyuka = steps.Ally<IdleFearHumanoid>("Ally/Fuyuka", {1.21f, 0.47f, 40}, 180);
+  fuyuka->SetIdleType(1);
+  fuyuka->Logic();
   co_await engine::wait_seconds(1);
 
-  auto& dog = steps.Enemy("Enemy/SH-TSH/Preset 1/Muscle Dog", {-3.4f, 0, 24}, -90);
-  dog.target = &fuyuka.object();
-  dog.Logic();
+  auto dog = steps.Enemy("Enemy/SH-TSH/Preset 1/Muscle Dog", {-3.4f, 0, 24}, -90);
+  if (fuyuka) dog->target = &fuyuka->object();
+  dog->Logic();
   co_await engine::wait_seconds(2);
 
-  auto& chicken = steps.Enemy("Enemy/SH-TSH/Preset 2/Muscle Chicken", {-3.4f, 0, 24}, 150);
-  chicken.target = &fuyuka.object();
-  chicken.Logic();
+  auto chicken = steps.Enemy("Enemy/SH-TSH/Preset 2/Muscle Chicken", {-3.4f, 0, 24}, 150);
+  if (fuyuka) chicken->target = &fuyuka->object();
+  chicken->Logic();
   co_await steps.Await(dog, chicken);
 
-  fuyuka.Idle(0);
+  if (fuyuka) fuyuka->Idle(0);
   co_await steps.PointAt({1.24f, 0.47f, 38.78f});
 
   steps.BeginDialog();
@@ -62,14 +62,14 @@ engine::Routine Mission3::StartMission() {
   co_await steps.PointAt({33.69f, 4, 35.57f});
 
   SwitchDoor("DoorDirector", true);
-  auto& principal = steps.Enemy("Enemy/DJ-RB/Preset 2/Muscle Cat", {23.39f, 4, 39.15f}, 97);
-  principal.transform().set_local_scale({1.3f, 1.3f, 1.3f});
-  principal.AddBoxMuscule();
-  principal.AddWeirdMuscule();
-  principal.health *= 3;
-  principal.maxHealth *= 3;
-  principal.Logic();
-  steps.wait->Add(principal);
+  auto principal = steps.Enemy("Enemy/DJ-RB/Preset 2/Muscle Cat", {23.39f, 4, 39.15f}, 97);
+  principal->transform().set_local_scale({1.3f, 1.3f, 1.3f});
+  principal->AddBoxMuscule();
+  principal->AddWeirdMuscule();
+  principal->health *= 3;
+  principal->maxHealth *= 3;
+  principal->Logic();
+  steps.AddToWait(principal.get());
   co_await steps.PointAt({30.65f, 4, 38.57f});
 
   SwitchDoor("DoorDirector", false);

@@ -44,6 +44,10 @@ engine::WaitAwaiter MissionSteps::Line(const Dialog& line, engine::Weak<BaseHuma
 
 void MissionSteps::EndDialog() { dialog->Exit(); }
 
+void MissionSteps::AddToWait(AbstractHumanoid* humanoid) {
+  if (humanoid) wait->Add(*humanoid);
+}
+
 engine::WaitAwaiter MissionSteps::AwaitAdded() {
   Enter(wait);
   return Finished(wait);
@@ -66,8 +70,13 @@ void MissionSteps::PlaceHeroine(engine::Vec3 at, float yaw) {
 
 engine::LayerMask MissionSteps::AllyFoes() { return engine::LayerMask::of({"Enemy"}); }
 
-FighterHumanoid& MissionSteps::Enemy(const std::string& path, engine::Vec3 at, float yaw) {
+engine::Weak<FighterHumanoid> MissionSteps::Enemy(const std::string& path, engine::Vec3 at,
+                                                  float yaw) {
   return mission_.CreateHumanoid<FighterHumanoid>(path, at, {0, yaw, 0},
                                                   engine::LayerMask::of({"Ally", "Player"}),
                                                   "Enemy", true);
+}
+
+engine::Weak<engine::Object> MissionSteps::Mark(const std::string& name, engine::Vec3 at) {
+  return mission_.CreateMark(name, at);
 }

@@ -3,6 +3,9 @@
 // three steps it makes at its start and reuses, sending the heroine to a point, a line on a
 // speaker, awaiting deaths, placing the heroine and the camera, and making allies and enemies.
 // Each wait is returned for the script to co_await.
+//
+// Anything can die or be removed while a script waits, so humanoids come back as weak handles
+// and the steps take weak handles: a script keeps no plain reference across a wait.
 
 #include <memory>
 #include <string>
@@ -35,12 +38,15 @@ class MissionSteps {
   engine::WaitAwaiter Line(const Dialog& line, engine::Weak<BaseHumanoid> speaker, int anchor,
                            float seconds);
   void EndDialog();
-  // Adds each to the wait step and enters it. (Variadic: a braced list in a co_await trips GCC.)
+  // Adds each one still there to the wait step and enters it. (Variadic: a braced list in a
+  // co_await trips GCC.)
   template <class... H>
-  engine::WaitAwaiter Await(H&... humanoids) {
-    (wait->Add(humanoids), ...);
+  engine::WaitAwaiter Await(const engine::Weak<H>&... humanoids) {
+    (AddToWait(humanoids.get()), ...);
     return AwaitAdded();
   }
+  // Adds `humanoid` to the wait step unless it is gone.
+  void AddToWait(AbstractHumanoid* humanoid);
   // Enters the wait step with the humanoids added before.
   engine::WaitAwaiter AwaitAdded();
 
@@ -51,11 +57,13 @@ class MissionSteps {
 
   // An ally of role R: attacks the layer "Enemy", stays after death.
   template <class R>
-  R& Ally(const std::string& path, engine::Vec3 at, float yaw) {
+  engine::Weak<R> Ally(const std::string& path, engine::Vec3 at, float yaw) {
     return mission_.CreateHumanoid<R>(path, at, {0, yaw, 0}, AllyFoes(), "Ally", false);
   }
   // An enemy fighter: attacks allies and the heroine, removed after death.
-  FighterHumanoid& Enemy(const std::string& path, engine::Vec3 at, float yaw);
+  engine::Weak<FighterHumanoid> Enemy(const std::string& path, engine::Vec3 at, float yaw);
+  // An empty object at `at`, a target to run to; removed with the mission's humanoids.
+  engine::Weak<engine::Object> Mark(const std::string& name, engine::Vec3 at);
 
  private:
   static engine::LayerMask AllyFoes();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -229,3 +230,91 @@ TEST_F(RoutineTest, AnErrorInAChildAwaitedInlineEndsItsParentTooAndIsLoggedOnce)
 }
 
 }  // namespace
+
+namespace {
+
+// Writes its name into the journal when its scope ends.
+struct ScopeExit {
+  Journal* journal;
+  const char* name;
+  ~ScopeExit() { journal->push_back(std::string("exit ") + name); }
+};
+
+Routine Grandchild(Journal& j) {
+  ScopeExit exit{&j, "grandchild"};
+  for (;;) {
+    co_await engine::next_frame();
+    j.push_back("grandchild resumed");
+  }
+}
+
+Routine Child(Journal& j) {
+  ScopeExit exit{&j, "child"};
+  co_await Grandchild(j);
+  j.push_back("child resumed");
+}
+
+Routine Parent(Journal& j) {
+  ScopeExit exit{&j, "parent"};
+  co_await Child(j);
+  j.push_back("parent resumed");
+}
+
+}  // namespace
+
+TEST_F(RoutineTest, StoppingAParentStopsTheChainItAwaitsInnermostFirstAndAtOnce) {
+  Journal scopes;  // the fixture's journal notes every tick
+  engine::RoutineHandle handle = host.start_routine(Parent(scopes), "Mission3");
+  t.frames(2);
+  scopes.clear();
+  ASSERT_EQ(t.world.routines().suspended_count("Mission3"), 3u);
+
+  handle.stop();
+  EXPECT_EQ(scopes, (Journal{"exit grandchild", "exit child", "exit parent"}));
+  EXPECT_EQ(t.world.routines().suspended_count("Mission3"), 0u);
+  t.frames(3);
+  EXPECT_EQ(scopes.size(), 3u);  // nothing resumed, no exit ran twice
+  EXPECT_EQ(t.world.routines().suspended_count(), 0u);
+}
+
+TEST_F(RoutineTest, AParentStoppedByItsOwnChildNeverResumes) {
+  Journal scopes;
+  engine::RoutineHandle parent;
+  auto child = [](engine::RoutineHandle& p, Journal& j) -> Routine {
+    co_await engine::next_frame();
+    p.stop();
+    j.push_back("child went on");
+    co_await engine::next_frame();
+    j.push_back("child resumed");
+  };
+  auto body = [child](engine::RoutineHandle& p, Journal& j) -> Routine {
+    ScopeExit exit{&j, "parent"};
+    co_await child(p, j);
+    j.push_back("parent resumed");
+  };
+  parent = host.start_routine(body(parent, scopes));
+  t.frames(4);
+  EXPECT_EQ(scopes, (Journal{"child went on", "exit parent"}));
+  EXPECT_TRUE(parent.done());
+  EXPECT_EQ(t.world.routines().suspended_count(), 0u);
+}
+
+TEST_F(RoutineTest, AHeldThingLivesUntilTheFrameIsFreedAfterItsScopeExits) {
+  Journal scopes;
+  auto thing = std::make_shared<int>(7);
+  std::weak_ptr<int> watch = thing;
+  auto body = [](std::weak_ptr<int> w, Journal& j) -> Routine {
+    struct Check {
+      std::weak_ptr<int> w;
+      Journal* j;
+      ~Check() { j->push_back(w.expired() ? "gone at exit" : "there at exit"); }
+    } check{std::move(w), &j};
+    co_await engine::next_frame();
+  };
+  engine::Routine routine = body(watch, scopes);
+  engine::RoutineHandle handle = host.start_routine(std::move(routine).holding(std::move(thing)));
+  EXPECT_FALSE(watch.expired());
+  handle.stop();
+  EXPECT_EQ(scopes, (Journal{"there at exit"}));
+  EXPECT_TRUE(watch.expired());
+}
