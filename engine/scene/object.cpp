@@ -111,6 +111,17 @@ void Object::attach(std::unique_ptr<Component> component, unsigned callbacks) {
   c.refresh();
 }
 
+void Object::release_survivors() {
+  // By index from the end: a survivor leaves this list as it moves.
+  for (std::size_t i = children_.size(); i-- > 0;) {
+    Object& child = *children_[i];
+    if (child.outlives_parent_)
+      child.set_parent(nullptr, true);
+    else
+      child.release_survivors();
+  }
+}
+
 void Object::mark_gone() {
   if (!alive()) return;
   lifetime_.end();

@@ -43,6 +43,9 @@ class Object {
   const Lifetime& lifetime() const { return lifetime_; }
   // Shorthand for world().destroy(*this).
   void destroy();
+  // Whether it stays when an ancestor is destroyed: it moves to the roots, keeping its world
+  // pose (a camera filming a body that goes).
+  void set_outlives_parent(bool outlives) { outlives_parent_ = outlives; }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -100,6 +103,7 @@ class Object {
   void attach(std::unique_ptr<Component> component, unsigned callbacks);
   void refresh_active();  // after a change of own or parent activity
   void mark_gone();       // this object, its components and its subtree
+  void release_survivors();  // moves the descendants that outlive their parent to the roots
 
   World* world_;
   std::string name_;
@@ -108,6 +112,7 @@ class Object {
   bool active_self_ = true;
   bool active_in_tree_ = true;
   bool kept_across_loads_ = false;
+  bool outlives_parent_ = false;
   Transform transform_{*this};
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;

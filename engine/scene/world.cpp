@@ -36,6 +36,7 @@ Object& World::instantiate(std::string_view path, Object* parent) {
 
 void World::destroy(Object& object) {
   if (!object.alive()) return;
+  object.release_survivors();
   object.mark_gone();
   doomed_objects_.push_back(&object);
 }

@@ -31,6 +31,29 @@ TEST(Destroy, CountsAtOnceAndFreesAtTheEndOfTheFrame) {
   EXPECT_EQ(weak_child.get(), nullptr);
 }
 
+TEST(Destroy, ADescendantThatOutlivesItsParentMovesToTheRootsWhereItStood) {
+  test::TestWorld t;
+  engine::Object& body = t.world.create("body");
+  body.transform().set_position({3, 0, 0});
+  engine::Object& anchor = t.world.create("anchor", &body);
+  anchor.transform().set_position({3, 2, 0});
+  engine::Object& camera = t.world.create("camera");
+  camera.transform().set_position({3, 2, -1});
+  camera.set_parent(&anchor, true);
+  camera.set_outlives_parent(true);
+  engine::Object& lens = t.world.create("lens", &camera);
+
+  body.destroy();
+  t.frames(1);
+  EXPECT_TRUE(camera.alive());
+  EXPECT_TRUE(lens.alive());
+  EXPECT_EQ(camera.parent(), nullptr);
+  ExpectNear(camera.transform().position(), {3, 2, -1});
+  EXPECT_EQ(t.world.find("anchor"), nullptr);
+  camera.destroy();  // itself it goes as any object does
+  EXPECT_FALSE(lens.alive());
+}
+
 TEST(Destroy, RemovingOneComponentKeepsTheObject) {
   test::TestWorld t;
   engine::Object& object = t.world.create("a");
