@@ -17,6 +17,8 @@ constexpr float kTweenEpsilon = 0.001f;  // [Units: s] so a glide of 0 still run
 
 void CameraPlayer::on_create() {
   claim_instance(*this);
+  // It films speakers from their anchors; a body that goes must not take the camera along.
+  object().set_outlives_parent(true);
 }
 
 void CameraPlayer::on_start() {

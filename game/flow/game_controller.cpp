@@ -51,6 +51,7 @@ void GameController::RunMission() {
   baseMission->OnCreateEnemy.set([this](BaseHumanoid* enemy) { EnemyCreate(enemy); });
   // A step of the mission that is gone must not stay current.
   current.reset();
+  stepsEntered = 0;
   // The routine holds its mission: NextLevel, called from inside it, replaces baseMission while
   // the old script still runs to its end.
   engine::Routine script = mission->StartMission();
@@ -131,6 +132,7 @@ float GameController::GetMultiplier() const {
 void GameController::TransitionTo(std::shared_ptr<State> state) {
   current = std::move(state);
   if (!current) return;
+  ++stepsEntered;
   current->Reset();
   current->Enter();
 }

@@ -37,6 +37,8 @@ class GameController : public engine::Component, public engine::Singleton<GameCo
   bool isDialogShow = false;
   // The step entered last; it stays current until the next TransitionTo.
   std::shared_ptr<State> current;
+  // Steps entered since the running mission started (for tools that act at a chosen step).
+  int stepsEntered = 0;
   int settingChanged = 0;
   engine::Weak<UIHelper> uIHelper;
   // The running mission's script; stopping it ends its steps and whatever it awaits.

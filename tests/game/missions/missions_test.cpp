@@ -119,10 +119,10 @@ TEST(RunControl, AReplayAfterADeathClearsTheMissionAwayAndPlaysItFromItsStart) {
   for (const std::string& name : names) EXPECT_EQ(scene.world.find(name), nullptr) << name;
   EXPECT_FALSE(DoorOpen(scene.world, "doorComp"));
 
-  // From its first step: the logo again, then a new set-up with a second pair of targets.
+  // From its first step: the logo again, then a new set-up whose targets replace the old ones.
   EXPECT_GT(UIWindowLogoScreen::Instance()->object().get<engine::ui::Widget>()->alpha(), 0.5f);
   scene.Seconds(kLogo);
-  EXPECT_EQ(Count(scene.world, "Target 1"), 2);
+  EXPECT_EQ(Count(scene.world, "Target 1"), 1);
   EXPECT_TRUE(DoorOpen(scene.world, "doorComp"));
   EXPECT_EQ(Humanoids(scene.world, engine::kLayerEnemy).size(), first.size());
 }
