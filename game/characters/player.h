@@ -50,6 +50,10 @@ class Player final : public AbstractHumanoid, public engine::Singleton<Player> {
   void AttackSpellStab();
   void AttackSpellJump();
   void SetExp(float value);
+  // Her start, on top of the scene's base values: the stored level with the armour and damage
+  // its level-ups gave (they are not stored), the stored experience; the displays are told.
+  // Stores nothing.
+  void TakeStoredProgress(int storedLevel, float storedExp);
   int GetNextExpForLevel() const { return 2 * level; }
   void SetMaxHealth(float value);
   void SetHealth(float value);
@@ -81,6 +85,7 @@ class Player final : public AbstractHumanoid, public engine::Singleton<Player> {
 
  private:
   bool CanMove();
+  void LevelUp();
   bool IsSpell();
   bool IsAttack() const;
   void CalcSpeed();
