@@ -67,6 +67,12 @@ class PhysicsWorld final : public FrameSystem {
   // them, and returns how many it wrote.
   int overlap_sphere(Vec3 centre, float radius, LayerMask mask, std::span<Collider*> out,
                      QueryTriggers triggers = QueryTriggers::kIgnore) const;
+  // Writes the colliders on `mask` that overlap a box of `size` (its sides, metres) centred at
+  // `centre` and turned by `rotation` into `out`, at most out.size() of them, and returns how
+  // many it wrote. It tests as trigger volumes do, so a trigger box made there now finds the
+  // same colliders inside at its first step if nothing moves; level geometry is not seen.
+  int overlap_box(Vec3 centre, Vec3 size, Quat rotation, LayerMask mask, std::span<Collider*> out,
+                  QueryTriggers triggers = QueryTriggers::kIgnore) const;
 
   // Colliders in the world now.
   int collider_count() const;

@@ -1,4 +1,4 @@
-// Ray casts, sphere casts and sphere overlaps against a layer mask.
+// Ray casts, sphere casts, and sphere and box overlaps against a layer mask.
 
 #include <glm/geometric.hpp>
 
@@ -74,6 +74,28 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
   int count = 0;
 };
 
+// Takes what the broad phase offers when the exact trigger test passes; runs no narrow phase.
+struct TriggerTestCallback final : btCollisionWorld::ContactResultCallback {
+  TriggerTestCallback(QueryFilter f, const btCollisionObject& p, std::span<Collider*> o)
+      : filter(f), probe(p), out(o) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const Slot* slot = filter.pass(object);
+    if (slot && slot->role != SlotRole::kLevel && count < static_cast<int>(out.size()) &&
+        shapes_overlap(probe, *object))
+      out[count++] = slot->collider;
+    return false;
+  }
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    return 0;
+  }
+  QueryFilter filter;
+  const btCollisionObject& probe;
+  std::span<Collider*> out;
+  mutable int count = 0;
+};
+
 Collider* collider_of(const PhysicsWorld::Impl& impl, const btCollisionObject* object) {
   return const_cast<PhysicsWorld::Impl&>(impl).slot_of(object)->collider;
 }
@@ -124,6 +146,18 @@ int PhysicsWorld::overlap_sphere(Vec3 centre, float radius, LayerMask mask,
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), to_bt(centre)));
   OverlapCallback callback({*impl_, mask, triggers}, out);
+  impl_->world.contactTest(&probe, callback);
+  return callback.count;
+}
+
+int PhysicsWorld::overlap_box(Vec3 centre, Vec3 size, Quat rotation, LayerMask mask,
+                              std::span<Collider*> out, QueryTriggers triggers) const {
+  if (out.empty() || size.x <= 0 || size.y <= 0 || size.z <= 0) return 0;
+  btBoxShape box(to_bt(size * 0.5f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&box);
+  probe.setWorldTransform(to_bt(rotation, centre));
+  TriggerTestCallback callback({*impl_, mask, triggers}, probe, out);
   impl_->world.contactTest(&probe, callback);
   return callback.count;
 }

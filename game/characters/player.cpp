@@ -1,5 +1,7 @@
 #include "game/characters/player.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator_parameters.h"
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
@@ -11,6 +13,9 @@ namespace {
 constexpr int kIsAttack = engine::parameter_id("isAttack");
 constexpr int kSpeed = engine::parameter_id("Speed");
 constexpr int kIsSpell = engine::parameter_id("IsSpell");
+// [Units: m/s^2] How fast the ground stops her when she does not run: from full speed in about
+// a tenth of a second.
+constexpr float kGroundBraking = 60;
 // Where the damage area sits in her own frame: chest high, a little in front.
 constexpr engine::Vec3 kDamageRoundPosition{0, 1, 0.6f};
 
@@ -88,7 +93,10 @@ void Player::set_attackSpeed(float value) {
 void Player::on_physics_step() {
   if (!isInputEnable || !_animator) return;
   _animator->set_bool(kIsAttack, isAttackPressed);
-  if (!CanMove()) return;
+  if (!CanMove()) {
+    Brake();
+    return;
+  }
   CalcSpeed();
   Move();
   Rotation();
@@ -140,6 +148,19 @@ void Player::Rotation() {
     _rigidBody->move_rotation(turn);
   else
     transform().set_rotation(turn);
+}
+
+// Her body has no friction of its own (it would slow her running): while her attack or a spell
+// stops her steering, the ground stops her instead of letting her slide on at running speed.
+void Player::Brake() {
+  if (!_rigidBody || _rigidBody->kinematic() || !_rigidBody->grounded()) return;
+  const engine::Vec3 v = _rigidBody->velocity();
+  const engine::Vec2 flat(v.x, v.z);
+  const float fast = glm::length(flat);
+  if (fast == 0) return;
+  const float slower = std::max(0.0f, fast - kGroundBraking * engine::Time::kFixedDelta);
+  const engine::Vec2 kept = flat * (slower / fast);
+  _rigidBody->set_velocity({kept.x, v.y, kept.y});
 }
 
 void Player::on_tick() {

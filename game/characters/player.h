@@ -1,10 +1,10 @@
 #pragma once
 // The heroine: the one humanoid the player steers. Each physics step turns the on-screen
 // joystick into running relative to the camera and the held attack button into "isAttack";
-// while an attack or a spell plays she neither steers nor turns. Strikes come from her clips'
-// events (StartAttackAnimation) and hurt everything in her damage area. She keeps health,
-// armour, experience and level ("level" and "exp" are stored, not saved), and announces every
-// change to the displays.
+// while an attack or a spell plays she neither steers nor turns, and the ground brakes her to a
+// stop. Strikes come from her clips' events (StartAttackAnimation) and hurt everything in her
+// damage area. She keeps health, armour, experience and level ("level" and "exp" are stored,
+// not saved), and announces every change to the displays.
 //
 // Needs on her object: a Body, an Animator with the heroine's controller (content), a solid
 // collider; optionally an AudioSource and a PathLine with a LineRenderer below her.
@@ -50,6 +50,10 @@ class Player final : public AbstractHumanoid, public engine::Singleton<Player> {
   void AttackSpellStab();
   void AttackSpellJump();
   void SetExp(float value);
+  // Her start, on top of the scene's base values: the stored level with the armour and damage
+  // its level-ups gave (they are not stored), the stored experience; the displays are told.
+  // Stores nothing.
+  void TakeStoredProgress(int storedLevel, float storedExp);
   int GetNextExpForLevel() const { return 2 * level; }
   void SetMaxHealth(float value);
   void SetHealth(float value);
@@ -81,9 +85,11 @@ class Player final : public AbstractHumanoid, public engine::Singleton<Player> {
 
  private:
   bool CanMove();
+  void LevelUp();
   bool IsSpell();
   bool IsAttack() const;
   void CalcSpeed();
+  void Brake();
   void Move();
   void Rotation();
   void ListenToClips();

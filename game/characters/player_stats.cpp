@@ -6,6 +6,14 @@
 #include "game/characters/player.h"
 #include "game/flow/pref_keys.h"
 
+namespace {
+
+// What each level-up gives her.
+constexpr float kArmorPerLevel = 0.5f;
+constexpr float kDamagePerLevel = 1;
+
+}  // namespace
+
 void Player::ApplayDamage(float blow) {
   if (isDeath) return;
   SetHealth(health - 10 * blow / armor);
@@ -43,12 +51,23 @@ void Player::SetExp(float value) {
   engine::PrefStore& prefs = world().prefs();
   while (exp >= float(GetNextExpForLevel())) {
     exp = std::max(0.0f, exp - float(GetNextExpForLevel()));
-    armor += 0.5f;
-    damage += 1;
-    level += 1;
+    LevelUp();
     prefs.set_int(PrefKeys::LEVEL, level);
     OnLevelChanged.raise();
   }
   prefs.set_float(PrefKeys::EXP, exp);
+  OnExperienceChanged.raise();
+}
+
+void Player::LevelUp() {
+  armor += kArmorPerLevel;
+  damage += kDamagePerLevel;
+  level += 1;
+}
+
+void Player::TakeStoredProgress(int storedLevel, float storedExp) {
+  while (level < storedLevel) LevelUp();
+  exp = storedExp;
+  OnLevelChanged.raise();
   OnExperienceChanged.raise();
 }

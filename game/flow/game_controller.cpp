@@ -34,8 +34,9 @@ void GameController::InitPlayer() {
   if (!player) return;
   engine::PrefStore& prefs = world().prefs();
   const int level = prefs.get_int(PrefKeys::LEVEL);
-  player->level = level == 0 ? 1 : level;
-  player->exp = prefs.get_float(PrefKeys::EXP);
+  // Her set-up keeps one order: the scene's base values (on her already), the gains of her
+  // stored level, then her equipment.
+  player->TakeStoredProgress(level == 0 ? 1 : level, prefs.get_float(PrefKeys::EXP));
 }
 
 void GameController::RunMission() {

@@ -60,7 +60,8 @@ class GameController : public engine::Component, public engine::Singleton<GameCo
   void ChangedSettings();
   void MoveToGame();
 
-  // The heroine's level ("level", 0 reads as 1) and experience ("exp") from the store.
+  // Sets the heroine up from the store: her level ("level", 0 reads as 1) with its gains, and
+  // her experience ("exp").
   void InitPlayer();
   // Saves, then starts the mission named "Mission" + counterLevel; an unknown name is logged and
   // leaves the running mission as it was.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -144,6 +147,45 @@ TEST_F(QueryTest, ASphereOverlapFillsTheCallersBufferUpToItsSize) {
 
   std::array<Collider*, 1> one{};
   EXPECT_EQ(physics.overlap_sphere(Vec3(0), 1.0f, LayerMask::layer(engine::kLayerEnemy), one), 1);
+}
+
+// Names of the objects that enter a trigger box.
+struct EntryNames final : engine::Component, engine::TriggerListener {
+  std::vector<std::string>* names;
+  explicit EntryNames(std::vector<std::string>& n) : names(&n) {}
+  void on_trigger_enter(Collider& other) override { names->push_back(other.object().name()); }
+};
+
+TEST_F(QueryTest, ABoxOverlapFindsWhatATriggerBoxMadeThereReportsAtItsFirstStep) {
+  // Humanoid capsules on a grid through and around a turned detector-sized box.
+  for (int i = -8; i <= 8; ++i)
+    for (int k = -8; k <= 8; ++k) {
+      Object& o = object(std::to_string(i) + "," + std::to_string(k), Vec3(0.5f * i, 0, 0.5f * k),
+                         engine::kLayerPlayer);
+      o.add<engine::Body>(engine::BodyKind::kKinematic);
+      o.add<engine::CapsuleCollider>(0.25f, 1.3f, Vec3(0, 0.65f, 0));
+    }
+  box("other layer", Vec3(0, 1, 0), Vec3(0.5f), engine::kLayerEnemy);
+  frames(1);
+  const Vec3 centre(0.3f, 1, -0.2f), size(6, 1, 6);
+  const engine::Quat turn = glm::angleAxis(glm::radians(30.0f), Vec3(0, 1, 0));
+  std::array<Collider*, 300> found{};
+  const int count =
+      physics.overlap_box(centre, size, turn, LayerMask::layer(engine::kLayerPlayer), found);
+  std::vector<std::string> queried;
+  for (int i = 0; i < count; ++i) queried.push_back(found[i]->object().name());
+
+  std::vector<std::string> entered;
+  Object& zone = object("zone", centre);
+  zone.transform().set_rotation(turn);
+  zone.add<engine::BoxCollider>(size).set_trigger(true);
+  zone.add<EntryNames>(entered);
+  frames(1);
+  std::sort(queried.begin(), queried.end());
+  std::sort(entered.begin(), entered.end());
+  EXPECT_GT(entered.size(), 100u);
+  EXPECT_LT(entered.size(), 17u * 17u);
+  EXPECT_EQ(queried, entered);
 }
 
 }  // namespace

@@ -53,6 +53,31 @@ TEST(Player, StopsSteeringWhileAnAttackPlays) {
   EXPECT_NEAR(a.Yaw(), 270, 1.0f);
 }
 
+TEST(Player, StopsWithinASixthOfASecondWhenAnAttackBeginsWhileRunning) {
+  test::HeroineArena a;
+  // A solid floor, as the school's: the ground is what stops her.
+  engine::Object& floor = a.world.create("Floor");
+  floor.set_layer(engine::kLayerGround);
+  floor.transform().set_position({0, -0.5f, 0});
+  floor.add<engine::BoxCollider>(engine::Vec3(60, 1, 60));
+  a.Frames(30, {0, 1});
+  a.player->isAttackPressed = true;
+  for (int i = 0; i < 30 && a.player->Animator().current_state_name().rfind("Attack_", 0) != 0;
+       ++i)
+    a.Frames(1, {0, 1});
+  ASSERT_EQ(a.player->Animator().current_state_name().rfind("Attack_", 0), 0u);
+  const auto* body = a.player->object().get<engine::Body>();
+  ASSERT_GT(glm::length(body->velocity()), 6.0f);  // still at running speed
+  const engine::Vec3 start = a.player->transform().position();
+  a.Frames(8);  // 0.16 s, the stick let go
+  const engine::Vec3 v = body->velocity();
+  EXPECT_LT(glm::length(engine::Vec2(v.x, v.z)), 0.05f);
+  a.Frames(17);
+  ASSERT_EQ(a.player->Animator().current_state_name().rfind("Attack_", 0), 0u);
+  const engine::Vec3 slid = a.player->transform().position() - start;
+  EXPECT_LT(glm::length(engine::Vec2(slid.x, slid.z)), 0.6f);
+}
+
 TEST(Player, SpellSetsIsSpellWhileItPlays) {
   test::HeroineArena a;
   a.Frames(1);

@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/window.h"
+#include "game/characters/experience_visibility.h"
 #include "game/characters/humanoids.h"
 #include "game/characters/player.h"
 #include "game/flow/pref_keys.h"
@@ -67,6 +68,37 @@ TEST(RunControl, StartsTheStoredLevelsMissionWithTheStoredHeroine) {
     EXPECT_TRUE(c.isMission(scene.controller().baseMission.get())) << c.level;
     EXPECT_TRUE(scene.controller().currentMission.running());
   }
+}
+
+TEST(RunControl, TheHudShowsTheStoredLevelAndExperienceFromTheFirstFrame) {
+  test::GameScene scene([](engine::PrefStore& p) {
+    p.set_int(PrefKeys::LEVEL, 3);
+    p.set_float(PrefKeys::EXP, 4);
+  });
+  scene.Frames(1);
+  engine::Object& display = ExperienceVisibility::Instance()->object();
+  EXPECT_EQ(display.get_in_children<engine::ui::Label>()->text(), "3");
+  EXPECT_NEAR(display.get<engine::ui::ProgressBar>()->value(), 4.0f / 6.0f, 1e-6f);
+}
+
+TEST(RunControl, AHeroineStartedAtAStoredLevelFightsAsOneWhoReachedItInPlay) {
+  float armor = 0, damage = 0;
+  {
+    test::GameScene fresh;
+    fresh.Frames(1);
+    Player& played = *Player::Instance();
+    played.SetExp(12);  // levels 2, 3 and 4
+    ASSERT_EQ(played.level, 4);
+    armor = played.armor;
+    damage = played.damage;
+  }
+
+  test::GameScene restarted([](engine::PrefStore& p) { p.set_int(PrefKeys::LEVEL, 4); });
+  restarted.Frames(1);
+  const Player& stored = *Player::Instance();
+  EXPECT_EQ(stored.level, 4);
+  EXPECT_FLOAT_EQ(stored.armor, armor);
+  EXPECT_FLOAT_EQ(stored.damage, damage);
 }
 
 TEST(RunControl, AnEnemyKillPaysOnceScaledByLevelAndPassAndAnAllyPaysNothing) {
