@@ -69,7 +69,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
   }
   std::unique_ptr<Window> result(new Window(window, context));
   result->fullscreen_ = settings.fullscreen;
-  if (!result->set_vsync(settings.vsync) && settings.vsync)
+  if (!result->set_swap_interval(settings.vsync ? 1 : 0) && settings.vsync)
     log_warning("window: vsync refused by the driver: ", SDL_GetError());
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window, &w, &h);
@@ -105,10 +105,22 @@ void Window::set_fullscreen(bool fullscreen) {
   fullscreen_ = fullscreen;
 }
 
-bool Window::set_vsync(bool vsync) {
-  const bool done = SDL_GL_SetSwapInterval(vsync ? 1 : 0) == 0;
-  vsync_ = done ? vsync : false;
+bool Window::set_swap_interval(int interval) {
+  const bool done = SDL_GL_SetSwapInterval(interval) == 0;
+  swap_interval_ = done ? interval : 0;
+  if (!done) SDL_GL_SetSwapInterval(0);
   return done;
+}
+
+double Window::refresh_rate() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+bool Window::hidden() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 void Window::make_current() {
