@@ -1,11 +1,13 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <cstdlib>
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/platform/x11_watch.h"
 
 namespace engine {
 namespace {
@@ -28,6 +30,14 @@ SDL_Window* create(const WindowSettings& s, int msaa_samples) {
   if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   return SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                           s.size.width, s.size.height, flags);
+}
+
+// On X11, errors for a vanished window must not end the process before the game saves.
+void watch_x11(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  x11::watch(info.info.x11.display);
 }
 
 std::unique_ptr<Window> fail(std::string* error, const char* what) {
@@ -67,6 +77,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     SDL_DestroyWindow(window);
     return fail(error, "no OpenGL 3.3 core context");
   }
+  watch_x11(window);
   std::unique_ptr<Window> result(new Window(window, context));
   result->fullscreen_ = settings.fullscreen;
   if (!result->set_swap_interval(settings.vsync ? 1 : 0) && settings.vsync)
