@@ -79,6 +79,11 @@ void AutoplayReport::line(engine::World& world, const std::string& what, bool ne
   out_ << where_ << '\n' << std::flush;
 }
 
+void AutoplayReport::note(engine::World& world, const std::string& what) {
+  line(world, what, false);
+  progress(world);
+}
+
 void AutoplayReport::watch(engine::World& world) {
   if (verdict_) return;
   watch_windows(world);

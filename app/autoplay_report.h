@@ -1,8 +1,8 @@
 #pragma once
 // What the autoplayer tells the terminal and how it judges the run: one line per mission step
-// entered or dialog line shown and per window opened (mission, kind, game time); the run is
-// over when the wanted level is stored and saved (exit 0), when an error was logged, or when
-// nothing has moved on for two minutes of game time (non-zero, saying where).
+// entered or dialog line shown, per window opened and per house ad (mission, kind, game time);
+// the run is over when the wanted level is stored and saved (exit 0), when an error was logged,
+// or when nothing has moved on for two minutes of game time (non-zero, saying where).
 
 #include <optional>
 #include <ostream>
@@ -24,6 +24,9 @@ class AutoplayReport {
 
   // Once a frame, after the autoplayer has acted.
   void watch(engine::World& world);
+  // A line of what the player did or saw outside the steps and windows (an ad); it counts as
+  // moving on.
+  void note(engine::World& world, const std::string& what);
   // Something moved on: a step, a hit, a kill, a metre walked towards a goal.
   void progress(engine::World& world) { last_progress_ = world.time().unscaled_time; }
   // The exit code, once the run is over.

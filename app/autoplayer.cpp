@@ -1,9 +1,11 @@
 #include "app/autoplayer.h"
 
 #include <array>
+#include <initializer_list>
 #include <limits>
 
 #include "engine/nav/navigation_system.h"
+#include "engine/platform/ads/ad_network.h"
 #include "engine/platform/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -36,16 +38,26 @@ constexpr float kReadPause = 0.4f;   // [Units: s] between a typed line and its 
 
 float Flat(engine::Vec3 v) { return glm::length(engine::Vec2(v.x, v.z)); }
 
-// Clicks `button` below the window of `W` when that window is open and still.
+// A button a finger could press: enabled and taking touches.
+bool Usable(const engine::ui::Button* b) {
+  return b && b->enabled() && (!b->hit_area() || b->hit_area()->enabled());
+}
+
+// Clicks the first usable of `buttons` below the window of `W` when that window is open and
+// still.
 template <class W>
-bool Press(const char* button) {
+bool Press(std::initializer_list<const char*> buttons) {
   W* window = W::Instance();
   auto* ui = window ? window->object().template get<engine::ui::Window>() : nullptr;
   if (!ui || !ui->open()) return false;
   if (ui->fading()) return true;
-  engine::Object* at = window->object().find_descendant(button);
-  auto* b = at ? at->get<engine::ui::Button>() : nullptr;
-  if (b && b->enabled()) b->click();
+  for (const char* button : buttons) {
+    engine::Object* at = window->object().find_descendant(button);
+    auto* b = at ? at->get<engine::ui::Button>() : nullptr;
+    if (!Usable(b)) continue;
+    b->click();
+    break;
+  }
   return true;
 }
 
@@ -62,16 +74,23 @@ Autoplayer::Autoplayer(engine::World& world, engine::Input& input, AutoplayRepor
     : world_(world), input_(input), report_(report) {
   input_.pad_added(kPad, "autoplay");
   world_.add_system(*this);
+  if (auto* ads = world_.system<engine::ads::AdNetwork>())
+    ads->on_rewarded_finished.add(this, [this](int, std::string_view) {
+      report_.note(world_, "house ad rewarded video: watched to its end");
+    });
 }
 
-Autoplayer::~Autoplayer() { world_.remove_system(*this); }
+Autoplayer::~Autoplayer() {
+  if (auto* ads = world_.system<engine::ads::AdNetwork>()) ads->on_rewarded_finished.remove(this);
+  world_.remove_system(*this);
+}
 
 void Autoplayer::poll_input() {
   if (report_.verdict()) return;
   const float dt = world_.time().delta;
   Player* player = Player::Instance();
   GameController* controller = GameController::Instance();
-  if (ClickWindows() || !player || !controller || player->IsDeath()) {
+  if (WatchAd() || ClickWindows() || !player || !controller || player->IsDeath()) {
     LetGo();
   } else if (auto* dialog = dynamic_cast<StateDialog*>(controller->current.get());
              dialog && !dialog->IsFinish()) {
@@ -91,11 +110,34 @@ void Autoplayer::poll_input() {
 }
 
 bool Autoplayer::ClickWindows() {
-  bool open = Press<UIWindowLevelComplete>("Next Button");
-  open = Press<UIWindowDie>("Replay Button") || open;
-  open = Press<UIWindowEnough>("Close Button") || open;
-  open = Press<UIWindowFinishGame>("Finish Button") || open;
+  // The ad for twice the reward when one is ready: it pays more than the plain take.
+  bool open = Press<UIWindowLevelComplete>({"Ok Button", "Next Button"});
+  open = Press<UIWindowDie>({"Replay Button"}) || open;
+  open = Press<UIWindowEnough>({"Close Button"}) || open;
+  open = Press<UIWindowFinishGame>({"Finish Button"}) || open;
   return open;
+}
+
+bool Autoplayer::WatchAd() {
+  const engine::ads::AdNetwork* ads = world_.system<engine::ads::AdNetwork>();
+  const std::optional<engine::ads::AdKind> kind = ads ? ads->showing_kind() : std::nullopt;
+  if (kind != adOnScreen_) {
+    if (kind) report_.note(world_, *kind == engine::ads::AdKind::kRewardedVideo
+                                       ? "house ad rewarded video: watching it to its end"
+                                       : "house ad interstitial: skipping it when allowed");
+    adOnScreen_ = kind;
+  }
+  if (!kind) return false;
+  // A rewarded video pays only when watched to its end; an interstitial is skipped.
+  if (*kind == engine::ads::AdKind::kInterstitial && ads->can_close()) {
+    engine::Object* close = ads->screen().root()->find("Close Button");
+    auto* button = close ? close->get<engine::ui::Button>() : nullptr;
+    if (Usable(button)) {
+      button->click();
+      report_.note(world_, "house ad interstitial: skipped");
+    }
+  }
+  return true;
 }
 
 void Autoplayer::ConfirmLine() {

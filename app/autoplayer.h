@@ -3,7 +3,10 @@
 // only: a game pad's left stick (the on-screen joystick follows it), its A button held to attack
 // and X and Y for the spells, the dialog panel's confirm button and the windows' buttons. It
 // confirms each line once it is typed, follows the path to each point, fights the enemies that
-// come near and those a wait step awaits, takes each reward and replays after a death.
+// come near and those a wait step awaits, takes each reward (watching the ad for twice the
+// reward when one is ready) and replays after a death. While a house ad is on screen it only
+// watches: it skips an interstitial as soon as the ad allows and watches a rewarded video to
+// its end.
 //
 // It acts when input is polled, right after the platform, so that what it presses is seen by the
 // frame's ticks as a real device's press would be.
@@ -23,6 +26,10 @@ class Object;
 class World;
 }  // namespace engine
 
+namespace engine::ads {
+enum class AdKind : int;
+}
+
 class AbstractHumanoid;
 
 namespace app {
@@ -40,6 +47,8 @@ class Autoplayer final : public engine::FrameSystem {
 
  private:
   bool ClickWindows();
+  // True while an ad is on screen.
+  bool WatchAd();
   void ConfirmLine();
   // The enemy to fight now, if any.
   engine::Object* Foe(engine::Object& heroine) const;
@@ -65,6 +74,7 @@ class Autoplayer final : public engine::FrameSystem {
   int spell_ = 0;
   bool attack_ = false;
   bool pushing_ = false;
+  std::optional<engine::ads::AdKind> adOnScreen_;
 };
 
 }  // namespace app

@@ -5,23 +5,19 @@
 #include <iomanip>
 #include <sstream>
 
+#include "app/frame_times_box.h"
 #include "app/paths.h"
+#include "app/screenshot_path.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 
 namespace app {
 namespace {
 
-// Where F12 puts its pictures, one file a press.
-std::filesystem::path screenshot_path() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::ostringstream name;
-  name << "school-rescue-" << std::put_time(&local, "%Y%m%d-%H%M%S") << ".png";
-  return data_dir() / "screenshots" / name.str();
-}
+// [Units: pixels] Large enough to stay sharp when the frame-time box scales up.
+constexpr int kFontPixels = 36;
 
 }  // namespace
 
@@ -37,7 +33,7 @@ WindowView::WindowView(std::unique_ptr<engine::Window> window)
     : window_(std::move(window)),
       renderer_(std::make_unique<engine::Renderer>()),
       font_(std::make_unique<engine::GlyphAtlas>(
-          engine::GlyphAtlas::load(engine::kDefaultFont, 18))) {}
+          engine::GlyphAtlas::load(engine::kDefaultFont, kFontPixels))) {}
 
 // The render system leaves the world before the renderer and the window's context go.
 WindowView::~WindowView() {
@@ -64,7 +60,7 @@ double WindowView::frame_seconds() {
 void WindowView::before_frame() {
   const engine::PixelSize size = window_->drawable_size();
   system_->set_surface({0, size.width, size.height});
-  system_->drawing = size.width > 0 && size.height > 0;
+  system_->drawing = size.width > 0 && size.height > 0 && !window_->hidden();
 }
 
 void WindowView::draw() {
@@ -72,22 +68,42 @@ void WindowView::draw() {
   std::ostringstream text;
   text << std::fixed << std::setprecision(0) << 1000.0 / smoothed_ms_ << " fps  "
        << std::setprecision(1) << smoothed_ms_ << " ms";
+  const auto* ui = world_->system<engine::ui::UiSystem>();
+  const FrameTimesBox place = frame_times_box(ui ? ui->ui_scale() : 1, font_->measure(text.str()),
+                                              font_->pixel_size(), font_->ascent());
   engine::QuadBatch& overlay = system_->overlay();
-  const float width = font_->measure(text.str()) + 16;
-  overlay.quad({8, 8, width, font_->line_height() + 8}, {0, 0, 0, 0.55f}, font_->texture().get(),
-               font_->white());
-  font_->draw(overlay, text.str(), {16, 12 + font_->ascent()}, {1, 1, 1, 1});
+  overlay.quad(place.box, {0, 0, 0, 0.55f}, font_->texture().get(), font_->white());
+  font_->draw(overlay, text.str(), place.text_pen, {1, 1, 1, 1}, place.text_scale);
 }
 
 void WindowView::after_frame(const engine::Input& input) {
   if (input.went_down(engine::Key::kF11)) window_->toggle_fullscreen();
   if (input.went_down(engine::Key::kF3)) show_frame_times_ = !show_frame_times_;
   if (input.went_down(engine::Key::kF12)) save_screenshot();
-  window_->swap();
+  const bool hidden = window_->hidden();
+  if (!hidden) window_->swap();
+  follow_target_rate();
+  pacer_.set_rate(engine::paced_rate(hidden, window_->swap_interval() > 0,
+                                     world_->time().target_frame_rate, window_->refresh_rate()));
+  pacer_.wait();
+}
+
+void WindowView::follow_target_rate() {
+  const int target = world_->time().target_frame_rate;
+  if (target == synced_target_) return;
+  synced_target_ = target;
+  const double display = window_->refresh_rate();
+  const int interval = engine::matching_swap_interval(display, target);
+  const bool vsynced = interval > 0 && window_->set_swap_interval(interval);
+  if (!vsynced) window_->set_swap_interval(0);
+  engine::log_info("window: ", target > 0 ? std::to_string(target) : "the display's",
+                   " frames a second on a ", display, " Hz display, by ",
+                   vsynced ? "vsync" : "a paced wait");
 }
 
 void WindowView::save_screenshot() {
-  const std::filesystem::path path = screenshot_path();
+  const std::filesystem::path path =
+      unused_screenshot_path(data_dir() / "screenshots", std::time(nullptr));
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
   if (engine::write_png(path, renderer_->read_pixels(system_->surface()))) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
 #include "engine/render/render.h"
 #include "engine/scene/frame_system.h"
@@ -34,12 +35,15 @@ class WindowView : public engine::FrameSystem {
   void before_frame();
   // Lays the frame-time box into the overlay when F3 has turned it on.
   void draw() override;
-  // After World::frame: the window's own keys, then shows the frame.
+  // After World::frame: the window's own keys, then shows the frame (unless hidden) and waits
+  // for the next one as the world's target frame rate asks.
   void after_frame(const engine::Input& input);
 
  private:
   explicit WindowView(std::unique_ptr<engine::Window> window);
   void save_screenshot();
+  // Vsync where a swap interval matches the target rate, else a paced wait.
+  void follow_target_rate();
 
   std::unique_ptr<engine::Window> window_;
   engine::World* world_ = nullptr;
@@ -47,6 +51,8 @@ class WindowView : public engine::FrameSystem {
   std::unique_ptr<engine::RenderSystem> system_;
   std::unique_ptr<engine::GlyphAtlas> font_;
   std::chrono::steady_clock::time_point last_;
+  engine::FramePacer pacer_;
+  int synced_target_ = -1;  // [Units: frames/s] the target the swap interval was chosen for
   bool started_ = false;
   bool show_frame_times_ = false;
   double smoothed_ms_ = 16.7;

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
+#include "engine/platform/x11_watch.h"
 
 namespace engine {
 namespace {
@@ -72,6 +73,8 @@ void PlatformSystem::poll_input() {
   if (!sdl_) return;
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event);
+  // A window lost from outside ends the game as a close would: saving first.
+  if (x11::window_lost()) input_.request_quit();
 }
 
 float PlatformSystem::point_scale() const {

@@ -1,11 +1,13 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <cstdlib>
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/platform/x11_watch.h"
 
 namespace engine {
 namespace {
@@ -28,6 +30,14 @@ SDL_Window* create(const WindowSettings& s, int msaa_samples) {
   if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   return SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                           s.size.width, s.size.height, flags);
+}
+
+// On X11, errors for a vanished window must not end the process before the game saves.
+void watch_x11(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  x11::watch(info.info.x11.display);
 }
 
 std::unique_ptr<Window> fail(std::string* error, const char* what) {
@@ -67,9 +77,10 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     SDL_DestroyWindow(window);
     return fail(error, "no OpenGL 3.3 core context");
   }
+  watch_x11(window);
   std::unique_ptr<Window> result(new Window(window, context));
   result->fullscreen_ = settings.fullscreen;
-  if (!result->set_vsync(settings.vsync) && settings.vsync)
+  if (!result->set_swap_interval(settings.vsync ? 1 : 0) && settings.vsync)
     log_warning("window: vsync refused by the driver: ", SDL_GetError());
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window, &w, &h);
@@ -105,10 +116,22 @@ void Window::set_fullscreen(bool fullscreen) {
   fullscreen_ = fullscreen;
 }
 
-bool Window::set_vsync(bool vsync) {
-  const bool done = SDL_GL_SetSwapInterval(vsync ? 1 : 0) == 0;
-  vsync_ = done ? vsync : false;
+bool Window::set_swap_interval(int interval) {
+  const bool done = SDL_GL_SetSwapInterval(interval) == 0;
+  swap_interval_ = done ? interval : 0;
+  if (!done) SDL_GL_SetSwapInterval(0);
   return done;
+}
+
+double Window::refresh_rate() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+bool Window::hidden() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 void Window::make_current() {

@@ -40,9 +40,14 @@ class Window {
   // Borderless on the whole screen at the desktop's resolution, or back to the window.
   void set_fullscreen(bool fullscreen);
   void toggle_fullscreen() { set_fullscreen(!fullscreen_); }
-  bool vsync() const { return vsync_; }
+  // 0: swaps do not wait; n: each swap waits for the n-th refresh of the display (vsync).
+  int swap_interval() const { return swap_interval_; }
   // False when the driver refuses (then swaps do not wait).
-  bool set_vsync(bool vsync);
+  bool set_swap_interval(int interval);
+  // [Units: Hz] The refresh rate of the display the window is on; 0 when unknown.
+  double refresh_rate() const;
+  // Minimised or hidden: nothing it draws can be seen.
+  bool hidden() const;
 
   void make_current();
   // Shows the frame drawn since the last swap.
@@ -56,7 +61,7 @@ class Window {
   SDL_Window* window_;
   void* context_;  // SDL_GLContext
   bool fullscreen_ = false;
-  bool vsync_ = false;
+  int swap_interval_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "tests/app/game_binary.h"
@@ -21,15 +22,25 @@ TEST_F(Autoplay, PlaysMissionsOneToThreeAndKeepsWhatTheyPaid) {
   const Result result =
       run("--headless --autoplay --until-level 4 --seed 7 --prefs '" + prefs.string() + "'");
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  EXPECT_EQ(result.err.find("ads: off"), std::string::npos) << result.err;
   EXPECT_EQ(stored("counterLevel").first, "4");
+  // Each level reward is taken twice over by watching the house ad to its end.
   const int coins = std::stoi(stored("coins").first);
-  EXPECT_GE(coins, kLevelRewards + kLeastKillPay);
-  EXPECT_LE(coins, kLevelRewards + kMostKillPay);
+  EXPECT_GE(coins, 2 * kLevelRewards + kLeastKillPay);
+  EXPECT_LE(coins, 2 * kLevelRewards + kMostKillPay);
   // One line per step and window: each mission's points, lines, waits and its reward.
   for (const char* line : {"mission  1  point", "mission  1  dialog", "mission  1  wait",
                            "mission  1  window level complete", "mission  2  wait",
+                           "house ad rewarded video: watching it to its end",
+                           "house ad rewarded video: watched to its end",
                            "mission  3  window level complete", "reached level 4"})
     EXPECT_NE(result.out.find(line), std::string::npos) << line << "\n" << result.out;
+  // The ad network's analytics go to the data folder, made although the preferences are
+  // elsewhere.
+  std::ifstream analytics(home / ".local/share/school-rescue/ads-analytics.jsonl");
+  std::string event;
+  std::getline(analytics, event);
+  EXPECT_EQ(event.rfind("{\"event\":\"ad_rewarded\"", 0), 0u) << event;
 }
 
 TEST_F(Autoplay, ReplaysAMissionFromItsStartAfterADeath) {
@@ -39,6 +50,9 @@ TEST_F(Autoplay, ReplaysAMissionFromItsStartAfterADeath) {
   ASSERT_EQ(result.exit_code, 0) << result.err;
   const std::size_t death = result.out.find("window death");
   ASSERT_NE(death, std::string::npos) << result.out;
+  // The interstitial before the replay is skipped as soon as it allows.
+  EXPECT_NE(result.out.find("house ad interstitial: skipped", death), std::string::npos)
+      << result.out;
   const std::size_t logo = result.out.find("window logo", death);
   ASSERT_NE(logo, std::string::npos) << result.out;
   EXPECT_NE(result.out.find("mission  1  point", logo), std::string::npos) << result.out;

@@ -85,6 +85,10 @@ class AdNetwork : public FrameSystem {
   // The player asks to leave the ad (close or skip); honoured at once if allowed.
   void close();
   bool showing() const { return showing_.has_value(); }
+  // The kind of the ad on screen; empty when none.
+  std::optional<AdKind> showing_kind() const {
+    return showing_ ? std::optional<AdKind>(showing_->kind) : std::nullopt;
+  }
   // [Units: s] Left of the ad on screen; 0 when none.
   float seconds_left() const;
   bool can_close() const;

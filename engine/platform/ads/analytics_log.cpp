@@ -40,6 +40,9 @@ std::string json_string(std::string_view text) {
 
 bool AnalyticsLog::append(std::string_view event) {
   if (file_.empty()) return true;
+  // The data folder may not exist yet, as when the preferences live elsewhere.
+  std::error_code ignored;
+  std::filesystem::create_directories(file_.parent_path(), ignored);
   std::ofstream out(file_, std::ios::app);
   out << "{\"event\":" << json_string(event) << ",\"time\":" << json_string(utc_now()) << "}\n";
   if (out.good()) return true;

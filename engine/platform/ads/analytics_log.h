@@ -1,7 +1,8 @@
 #pragma once
 // The network's record of named analytics events: one JSON object a line,
 // {"event":"ad_rewarded","time":"2026-12-23T13:20:05Z"} (UTC wall time), appended to a file.
-// Events are rare (one per ad shown), so each append opens and closes the file.
+// Events are rare (one per ad shown), so each append opens and closes the file, making its
+// folder first when it is missing.
 
 #include <filesystem>
 #include <string>

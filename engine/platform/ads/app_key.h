@@ -1,8 +1,9 @@
 #pragma once
 // The ad network's application key: issued by the network for this game, 48 lowercase
-// hexadecimal characters. It is a build setting (the CMake cache value SR_ADS_APP_KEY), and the
-// environment variable of the same name overrides it at run time. The key is a credential of
-// the game's account: nothing here logs or shows it.
+// hexadecimal characters. It is a build setting (the CMake cache value SR_ADS_APP_KEY; left
+// empty, the simulated network's development key), and the environment variable of the same
+// name overrides it at run time. The key is a credential of the game's account: nothing here
+// logs or shows it.
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -212,11 +214,30 @@ TEST(AppKey, TheEnvironmentOverridesTheBuildSetting) {
   ::unsetenv("SR_ADS_APP_KEY");
 }
 
+TEST(AppKey, ABuildWithoutAKeyOfItsOwnCarriesAWellFormedDevelopmentKey) {
+  ::unsetenv("SR_ADS_APP_KEY");
+  EXPECT_EQ(engine::ads::check_app_key(engine::ads::configured_app_key()),
+            engine::ads::AppKeyCheck::kValid);
+}
+
 TEST(AdModes, TheCommandLineNamesMapToFills) {
   EXPECT_EQ(engine::ads::parse_fill("ready"), Fill::kAlways);
   EXPECT_EQ(engine::ads::parse_fill("none"), Fill::kNever);
   EXPECT_EQ(engine::ads::parse_fill("flaky"), Fill::kRandom);
   EXPECT_EQ(engine::ads::parse_fill("sometimes"), std::nullopt);
+}
+
+TEST(Analytics, TheFileIsWrittenIntoAFolderThatIsMadeWhenMissing) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("ads-analytics-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  engine::ads::AnalyticsLog log(folder / "data" / "events.jsonl");
+  EXPECT_TRUE(log.append("ad_rewarded"));
+  std::ifstream in(log.file());
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line.rfind("{\"event\":\"ad_rewarded\"", 0), 0u) << line;
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Analytics, EventNamesAreEscapedAsJson) {
