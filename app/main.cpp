@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/autoplayer.h"
+#include "app/step_deaths.h"
 #include "app/engine_systems.h"
 #include "app/frame_loop.h"
 #include "app/gallery_run.h"
@@ -73,10 +74,13 @@ int run(const app::Options& options) {
 
   std::unique_ptr<app::AutoplayReport> report;
   std::unique_ptr<app::Autoplayer> autoplayer;
+  std::unique_ptr<app::StepDeaths> deaths;
   app::RunVerdict verdict;
   if (options.autoplay) {
     report = std::make_unique<app::AutoplayReport>(std::cout, options.until_level);
     autoplayer = std::make_unique<app::Autoplayer>(world, systems.platform().input(), *report);
+    if (options.die_at_step)
+      deaths = std::make_unique<app::StepDeaths>(world, *report, *options.die_at_step);
     verdict = [&report] { return report->verdict(); };
   }
   const int exit_code = app::run_frames(world, systems.platform().input(), window.get(),

@@ -34,9 +34,15 @@ ParseResult parse_options(int argc, char** argv) {
       ->excludes(headless);
   cli.add_option("--ads", o.ads, "How the simulated ad network behaves: ready, none or flaky (default ready)")
       ->check(CLI::IsMember({"ready", "none", "flaky"}));
-  cli.add_flag("--autoplay", o.autoplay, "Let the built-in player play: it prints a line per mission step and window");
+  auto* autoplay = cli.add_flag("--autoplay", o.autoplay, "Let the built-in player play: it prints a line per mission step and window");
   cli.add_option("--until-level", o.until_level, "Quit once this level is reached and saved (exit 0)")
       ->check(CLI::Range(2, 16));
+  std::string die_at_step;
+  cli.add_option("--die-at-step", die_at_step,
+                 "With --autoplay: the heroine falls as step N of each mission begins, once; "
+                 "'all': at each step in turn, one a run")
+      ->check(CLI::IsMember({"all"}) | CLI::Range(1, 1000))
+      ->needs(autoplay);
   cli.add_option("--lang", o.lang, "Dialog language for this run")
       ->check(CLI::IsMember({"English", "Russian"}));
 
@@ -55,6 +61,7 @@ ParseResult parse_options(int argc, char** argv) {
               << ")\n";
     return {std::nullopt, 2};
   }
+  if (!die_at_step.empty()) o.die_at_step = die_at_step == "all" ? 0 : std::stoi(die_at_step);
   if (!o.screenshot.empty()) o.offscreen = true;
   return {o, 0};
 }
