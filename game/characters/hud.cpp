@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform_system.h"
 #include "engine/scene/world.h"
+#include "game/ui/ui_spell.h"
 
 namespace {
 constexpr float kPinkSeconds = 0.9f;  // [Units: s]
@@ -23,8 +24,8 @@ void HUD::on_tick() {
   const engine::Input& input = platform->input();
   if (input.went_down(engine::Key::kC)) AttackButtonPress();
   if (input.went_up(engine::Key::kC)) AttackButtonRelease();
-  if (input.went_down(engine::Key::kZ)) SpellButtonClick();
-  if (input.went_down(engine::Key::kX)) SpellJumpButtonClick();
+  if (input.went_down(engine::Key::kZ)) PressSpell(spellDoubleButton);
+  if (input.went_down(engine::Key::kX)) PressSpell(spellJumpButton);
   ReadPads();
 }
 
@@ -34,9 +35,14 @@ void HUD::ReadPads() {
   for (const engine::Pad& pad : platform->input().pads()) {
     if (pad.button_went_down(PadButton::kA)) AttackButtonPress();
     if (pad.button_went_up(PadButton::kA)) AttackButtonRelease();
-    if (pad.button_went_down(PadButton::kX)) SpellButtonClick();
-    if (pad.button_went_down(PadButton::kY)) SpellJumpButtonClick();
+    if (pad.button_went_down(PadButton::kX)) PressSpell(spellDoubleButton);
+    if (pad.button_went_down(PadButton::kY)) PressSpell(spellJumpButton);
   }
+}
+
+void HUD::PressSpell(const engine::Weak<engine::Object>& group) {
+  engine::Object* o = group.get();
+  if (UISpell* spell = o ? o->get<UISpell>() : nullptr) spell->Press();
 }
 
 void HUD::SetActiveUI(bool state) {

@@ -2,7 +2,9 @@
 // The heads-up display: the joystick, the attack button, the two spell buttons and the
 // right-hand menu. It turns the buttons (bound by the layout), the keys C (attack, held), Z
 // (first spell) and X (second spell), and a game pad's A (attack, held), X (first spell) and Y
-// (second spell) into six events; the coin keeper drives the heroine from four of them. Dialogs hide the controls.
+// (second spell) into six events; the coin keeper drives the heroine from four of them. A spell's
+// key presses the spell's button, so it waits for the cooldown as a tap does. Dialogs hide the
+// controls.
 //
 // Costs per frame: a few key tests.
 
@@ -44,4 +46,6 @@ class HUD final : public engine::Component, public engine::Singleton<HUD>, publi
 
  private:
   void ReadPads();
+  // Presses the button of the spell group `group`, as its key does.
+  void PressSpell(const engine::Weak<engine::Object>& group);
 };
