@@ -7,9 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "content/dialog_panel/dialog_panel.h"
 #include "content/heroine/hud_layout.h"
 #include "engine/platform/platform_system.h"
 #include "engine/ui/ui.h"
+#include "game/missions/ui_dialog_controller.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -35,6 +37,7 @@ struct Display {
   engine::ui::UiSystem ui;
   test::TestWorld tw;
   HUD* hud;
+  UIDialogController* panel;
   engine::ui::Joystick* stick;
   int press = 0, release = 0, jump = 0, stab = 0;
 
@@ -48,6 +51,7 @@ struct Display {
     canvas.add<engine::ui::Widget>().set_anchors(engine::ui::Anchors::stretch());
     canvas.get<engine::ui::Widget>()->set_size({0, 0});
     hud = &content::heroine::build_hud(tw.world, canvas);
+    panel = &content::build_dialog_panel(tw.world, &canvas);
     stick = hud->joystick.get();
     hud->OnAttackButtonPress.add(this, [this] { ++press; });
     hud->OnAttackButtonRelease.add(this, [this] { ++release; });
@@ -135,6 +139,53 @@ TEST(HUD, APadsButtonsAttackAndCastBothSpells) {
   EXPECT_EQ(d.release, 1);
   EXPECT_EQ(d.stab, 1);
   EXPECT_EQ(d.jump, 1);
+}
+
+// Every fight key and pad button, pressed (true) or let go.
+void FightInputs(engine::Input& in, bool down) {
+  for (Key k : {Key::kC, Key::kZ, Key::kX}) down ? in.press(k) : in.release(k);
+  for (PadButton b : {PadButton::kA, PadButton::kX, PadButton::kY}) in.pad_button(kPad, b, down);
+}
+
+TEST(HUD, FightKeysAndPadButtonsDoNothingWhileADialogLineIsShown) {
+  Display d;
+  d.panel->Show("Over here!");
+  d.Frame();
+  d.Frame([](engine::Input& in) { FightInputs(in, true); });
+  d.Frame([](engine::Input& in) { FightInputs(in, false); });
+  d.panel->OnClickButton();  // completes the typing: the line still waits for its confirm
+  d.Frame([](engine::Input& in) { FightInputs(in, true); });
+  d.Frame([](engine::Input& in) { FightInputs(in, false); });
+  EXPECT_EQ(d.Fights() + d.release, 0);
+}
+
+TEST(HUD, FightKeysWorkAtOnceWhenTheLineIsConfirmedThoughTheControlsAreStillHidden) {
+  Display d;
+  d.hud->SetActiveUI(false);
+  d.panel->Show("Over here!");
+  d.Frame();
+  d.panel->OnClickButton();
+  d.panel->OnClickButton();
+  d.Frame([](engine::Input& in) {
+    for (Key k : {Key::kC, Key::kZ, Key::kX}) in.press(k);
+  });
+  EXPECT_EQ(d.press, 1);
+  EXPECT_EQ(d.stab, 1);
+  EXPECT_EQ(d.jump, 1);
+}
+
+TEST(HUD, AnAttackHeldIntoADialogLineIsLetGoOnce) {
+  Display d;
+  d.Frame([](engine::Input& in) { in.press(Key::kC); });
+  d.panel->Show("Over here!");
+  d.Frame();
+  EXPECT_EQ(d.release, 1);
+  d.Frame([](engine::Input& in) { in.release(Key::kC); });
+  d.panel->OnClickButton();
+  d.panel->OnClickButton();
+  d.Frame();
+  EXPECT_EQ(d.press, 1);
+  EXPECT_EQ(d.release, 1);
 }
 
 TEST(HUD, HidingWhileTheStickIsHeldLetsItGo) {
