@@ -42,6 +42,7 @@ UIWindowLevelComplete& build_level_complete_window(engine::World& world, engine:
   auto& controller = root.object().add<UIWindowLevelComplete>();
   next.on_click.add(&controller, &UIWindowLevelComplete::ClickNext);
   ad.on_click.add(&controller, &UIWindowLevelComplete::ClickAd);
+  window.set_main_button(&next);
   window.on_back.add(&controller, &UIWindowLevelComplete::ClickNext);
   return controller;
 }
@@ -56,7 +57,7 @@ UIWindowEnough& build_enough_window(engine::World& world, engine::Object* parent
   Amount(world, card, "Label Coins", 190);
   Button& ad = AdButtonLook(world, card, "Ok Button", anchor::kBottom, {0, -40}, {340, 104},
                             {"Watch an ad for coins", "Монеты за рекламу"});
-  CloseButton(world, card, window);
+  window.set_main_button(&CloseButton(world, card, window));
   auto& controller = root.object().add<UIWindowEnough>();
   ad.on_click.add(&controller, &UIWindowEnough::PlayRewardVideo);
   window.on_back.add(&window, &Window::hide);
@@ -74,7 +75,7 @@ UIWindowAdCoin& build_ad_coin_window(engine::World& world, engine::Object* paren
   Button& ad = AdButtonLook(world, card, "Ok Button", anchor::kBottom, {0, -40}, {340, 104},
                             {"Watch an ad", "Смотреть рекламу"});
   Localize(*ad.object().find("Label")->get<Label>(), {"Get coins", "Получить"});
-  CloseButton(world, card, window);
+  window.set_main_button(&CloseButton(world, card, window));
   auto& controller = root.object().add<UIWindowAdCoin>();
   ad.on_click.add(&controller, &UIWindowAdCoin::PlayRewardVideo);
   window.on_back.add(&window, &Window::hide);

@@ -20,6 +20,9 @@ using namespace content::windows;
 namespace {
 
 constexpr int kDieDepth = 120;
+// [Units: s of real time] The death window opens slowly: presses of the sword button mashed
+// as she falls are over before it takes keys.
+constexpr float kDieFadeSeconds = 0.7f;
 constexpr int kFinishDepth = 130;
 constexpr int kLogoDepth = 200;
 
@@ -44,7 +47,8 @@ void TitleArt(engine::World& world, engine::Object& stage) {
 
 UIWindowDie& build_die_window(engine::World& world, engine::Object* parent) {
   Panel& root = WindowRoot(world, parent, "Window Die", kDieDepth);
-  root.object().add<Window>();
+  Window& window = root.object().add<Window>();
+  window.fade_seconds = kDieFadeSeconds;
   engine::Object& card = Card(world, root.object(), {660, 460}).object();
   Ribbon(world, card, {0.72f, 0.2f, 0.28f, 1}, {"You fell!", "Ты упала!"});
   Text(world, card, "Caption", anchor::kTop, {0, 130}, {560, 130}, 32, colour::kInk,
@@ -58,11 +62,16 @@ UIWindowDie& build_die_window(engine::World& world, engine::Object* parent) {
   auto& controller = root.object().add<UIWindowDie>();
   respawn.on_click.add(&controller, &UIWindowDie::PlayRewardVideo);
   replay.on_click.add(&controller, &UIWindowDie::PlayInterstitial);
+  // Never the ad: a press meant for the sword must not start a video.
+  window.set_main_button(&replay);
   return controller;
 }
 
 UIWindowFinishGame& build_finish_window(engine::World& world, engine::Object* parent) {
   Panel& root = WindowRoot(world, parent, "Window Finish Game", kFinishDepth);
+  // Shown at once by its own code; the kit's window gives it the keys.
+  Window& window = root.object().add<Window>();
+  window.fade_seconds = 0;
   engine::Object& card = Card(world, root.object(), {700, 480}).object();
   Ribbon(world, card, {0.3f, 0.62f, 0.4f, 1}, {"The school is saved!", "Школа спасена!"});
   Text(world, card, "Caption", anchor::kTop, {0, 140}, {600, 170}, 32, colour::kInk,
@@ -72,6 +81,7 @@ UIWindowFinishGame& build_finish_window(engine::World& world, engine::Object* pa
                              colour::kGreen, {"Play again", "Играть снова"});
   auto& controller = root.object().add<UIWindowFinishGame>();
   next.on_click.add(&controller, &UIWindowFinishGame::Finish);
+  window.set_main_button(&next);
   return controller;
 }
 

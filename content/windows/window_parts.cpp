@@ -84,7 +84,25 @@ Button& RoundButton(engine::World& world, engine::Object& parent, std::string na
   Label& label = Number(world, face.object(), "Label", anchor::kCenter, {0, 0}, size - Vec2{16, 12},
                         38, colour::kWhite);
   if (!words.english.empty()) Localize(label, words);
-  return face.object().add<Button>();
+  Button& button = face.object().add<Button>();
+  FocusMark(world, button);
+  return button;
+}
+
+void FocusMark(engine::World& world, Button& button) {
+  // A dark frame clear of the button's edge in a white rim: it stands out on the cream card and
+  // on the dimmed screen alike.
+  auto frame = [&](engine::Object& parent, std::string name, Vec2 grow, Vec4 colour) {
+    Sprite& s = Place<Sprite>(world, parent, std::move(name), anchor::kCenter, {0, 0}, grow);
+    s.set_anchors(Anchors::stretch());
+    s.set_sprite("Frame");
+    s.set_color(colour);
+    return &s;
+  };
+  Sprite* mark = frame(button.object(), "Focus", {36, 36}, colour::kWhite);
+  mark->set_depth(-1);  // under the ad badge
+  frame(mark->object(), "Frame", {-10, -10}, colour::kFocus);
+  button.set_focus_mark(mark);
 }
 
 Button& AdButtonLook(engine::World& world, engine::Object& parent, std::string name, Vec2 point,
@@ -114,13 +132,14 @@ void Coin(engine::World& world, engine::Object& parent, Vec2 point, Vec2 positio
   rim.set_color(colour::kDeepGold);
 }
 
-void CloseButton(engine::World& world, engine::Object& card, Window& window) {
+Button& CloseButton(engine::World& world, engine::Object& card, Window& window) {
   // Centred on the card's corner, clear of the ribbon's end.
   Button& close = RoundButton(world, card, "Close Button", anchor::kTopRight, {32, -32}, {56, 56},
                               colour::kSlate);
   Widget::of(close.object())->set_depth(1);
   close.object().find("Label")->get<Label>()->set_text("X");
   close.on_click.add(&window, &Window::hide);
+  return close;
 }
 
 }  // namespace content::windows

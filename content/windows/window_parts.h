@@ -22,6 +22,7 @@ inline constexpr engine::Vec4 kGreen{0.3f, 0.72f, 0.36f, 1};
 inline constexpr engine::Vec4 kAd{0.45f, 0.33f, 0.85f, 1};
 inline constexpr engine::Vec4 kSlate{0.42f, 0.5f, 0.62f, 1};
 inline constexpr engine::Vec4 kNight{0.09f, 0.11f, 0.24f, 1};
+inline constexpr engine::Vec4 kFocus{0.13f, 0.1f, 0.2f, 1};
 }  // namespace colour
 
 // Both languages of one text.
@@ -61,10 +62,13 @@ engine::ui::Label& Number(engine::World& world, engine::Object& parent, std::str
                           float fontSize, engine::Vec4 colour);
 // Gives `label` both texts (shown in English until a window applies the language).
 void Localize(engine::ui::Label& label, Words words);
-// A round button with its "Label" child (localized when `words` has a text).
+// A round button with its "Label" child (localized when `words` has a text) and its focus mark.
 engine::ui::Button& RoundButton(engine::World& world, engine::Object& parent, std::string name,
                                 engine::Vec2 point, engine::Vec2 position, engine::Vec2 size,
                                 engine::Vec4 colour, Words words = {});
+// The frame round `button` while keys or a pad's buttons rest on it: "Focus", a white rim, with
+// its dark "Frame" inside.
+void FocusMark(engine::World& world, engine::ui::Button& button);
 // An ad button: a round button in the ad colour with a "Caption" above its label and an
 // "Ad Badge" on its corner.
 engine::ui::Button& AdButtonLook(engine::World& world, engine::Object& parent, std::string name,
@@ -74,6 +78,7 @@ engine::ui::Button& AdButtonLook(engine::World& world, engine::Object& parent, s
 void Coin(engine::World& world, engine::Object& parent, engine::Vec2 point, engine::Vec2 position,
           float diameter);
 // The small "Close Button" in the card's top right corner that hides `window`.
-void CloseButton(engine::World& world, engine::Object& card, engine::ui::Window& window);
+engine::ui::Button& CloseButton(engine::World& world, engine::Object& card,
+                                engine::ui::Window& window);
 
 }  // namespace content::windows

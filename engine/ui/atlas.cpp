@@ -58,6 +58,16 @@ AtlasBuilder& AtlasBuilder::rounded_rect(std::string name, int size, float radiu
   return picture(std::move(name), size, size, paint, {b, b, b, b});
 }
 
+AtlasBuilder& AtlasBuilder::rounded_frame(std::string name, int size, float radius,
+                                          float thickness) {
+  auto paint = [radius, thickness](float x, float y, float w, float h) {
+    const float d = rounded_rect_distance(x, y, w, h, radius);
+    return Vec4{1, 1, 1, coverage(std::max(d, -thickness - d))};
+  };
+  const float b = std::ceil(radius) + 1;
+  return picture(std::move(name), size, size, paint, {b, b, b, b});
+}
+
 AtlasBuilder& AtlasBuilder::circle(std::string name, int diameter) {
   auto paint = [](float x, float y, float w, float) {
     const float r = w * 0.5f;
@@ -118,6 +128,7 @@ AtlasBuilder standard_atlas() {
   b.picture("White", 4, 4, [](float, float, float, float) { return Vec4{1, 1, 1, 1}; });
   b.rounded_rect("Panel", 64, 16);
   b.rounded_rect("Button", 48, 12);
+  b.rounded_frame("Frame", 64, 22, 7);
   b.circle("Circle", 128);
   b.ring("Ring", 128, 8);
   return b;

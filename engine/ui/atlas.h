@@ -59,6 +59,8 @@ class AtlasBuilder {
   AtlasBuilder& rounded_rect(std::string name, int size, float radius);
   // A filled disc of `diameter` pixels.
   AtlasBuilder& circle(std::string name, int diameter);
+  // The outline of a rounded rectangle, `thickness` pixels wide; sliced at the corners.
+  AtlasBuilder& rounded_frame(std::string name, int size, float radius, float thickness);
   // A circle outline `thickness` pixels wide.
   AtlasBuilder& ring(std::string name, int diameter, float thickness);
   // Any picture; `border` as in AtlasRegion.

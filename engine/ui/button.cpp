@@ -128,7 +128,17 @@ void Button::click() {
 
 void Button::set_focused(bool focused) {
   focused_ = focused;
+  show_focus_mark();
   if (active_and_enabled() && !held_) set_state(resting_state(), false);
+}
+
+void Button::set_focus_mark(Widget* mark) {
+  focus_mark_ = mark;
+  show_focus_mark();
+}
+
+void Button::show_focus_mark() {
+  if (Widget* mark = focus_mark_.get()) mark->object().set_active(focused_);
 }
 
 }  // namespace engine::ui

@@ -52,9 +52,12 @@ class Button : public Component {
   HitArea* hit_area() const { return hit_.get(); }
   // Clicks as the player would: the confirm key of keyboard navigation.
   void click();
-  // Keyboard and controller navigation rests on it (drawn as Hover).
+  // Keyboard and controller navigation rests on it (drawn as Hover, with its focus mark).
   void set_focused(bool focused);
   bool focused() const { return focused_; }
+  // A widget shown only while navigation rests on the button, such as a frame round it (null:
+  // none).
+  void set_focus_mark(Widget* mark);
 
   void on_create() override;
   void on_enable() override;
@@ -69,6 +72,7 @@ class Button : public Component {
   void hovered(bool over);
   ButtonState resting_state() const;
   void apply(float t);
+  void show_focus_mark();
 
   Widget* target() const;
 
@@ -79,6 +83,7 @@ class Button : public Component {
   Weak<HitArea> hit_;
   Weak<Widget> target_;
   Weak<Widget> second_;
+  Weak<Widget> focus_mark_;
   ButtonState state_ = ButtonState::kNormal;
   Vec4 from_[2]{{1, 1, 1, 1}, {1, 1, 1, 1}};
   float blend_ = 1;  // 0 to 1 of the way from from_ to the state's tints

@@ -17,8 +17,8 @@ struct PointerEvent {
   bool mouse = false;   // the mouse hovers; touches do not
 };
 
-// Keyboard and controller navigation: arrows or stick to move, Enter or A to confirm, Escape
-// or B to go back.
+// Keyboard and controller navigation: arrows or stick to move, Enter, Space or A to confirm,
+// Escape or B to go back.
 enum class NavAction { kUp, kDown, kLeft, kRight, kConfirm, kBack };
 
 struct UiInput {

@@ -13,7 +13,8 @@ using Action = PointerEvent::Action;
 constexpr std::pair<Key, NavAction> kNavKeys[] = {
     {Key::kUp, NavAction::kUp},          {Key::kDown, NavAction::kDown},
     {Key::kLeft, NavAction::kLeft},      {Key::kRight, NavAction::kRight},
-    {Key::kReturn, NavAction::kConfirm}, {Key::kEscape, NavAction::kBack},
+    {Key::kReturn, NavAction::kConfirm}, {Key::kSpace, NavAction::kConfirm},
+    {Key::kEscape, NavAction::kBack},
 };
 
 constexpr std::pair<PadButton, NavAction> kNavButtons[] = {

@@ -4,7 +4,8 @@
 //   pointers   the left mouse button as pointer kMousePointer (it hovers), each touch as a
 //              pointer of its own from 1 up; a lost window focus cancels what was held
 //              rather than releasing it, so no click lands behind an alt-tab
-//   navigation arrows, Enter and Escape; a pad's D-pad, A and B, and a flick of its left stick
+//   navigation arrows, Enter or Space and Escape; a pad's D-pad, A and B, and a flick of its
+//              left stick
 //   stick      WASD, arrows or a left stick past its dead zone (pushed_direction)
 //   screen     the window's drawable size, while there is one (offscreen keeps what was set)
 // Add it to the world after the PlatformSystem and before the UiSystem; both must outlive it.

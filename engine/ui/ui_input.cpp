@@ -25,6 +25,12 @@ bool reachable(const Button& b) {
          w->takes_input_at(w->rect().center());
 }
 
+bool inside(const Button& button, const Window& window) {
+  for (const Object* o = &button.object(); o; o = o->parent())
+    if (o == &window.object()) return true;
+  return false;
+}
+
 Vec2 direction_of(NavAction action) {
   switch (action) {
     case NavAction::kUp:
@@ -70,10 +76,8 @@ void UiSystem::poll_input() {
   if (input_.wheel != 0)
     if (HitArea* h = hovered_.get()) h->scroll(input_.wheel);
   // A focus whose button went away or whose window closed is let go.
-  if (Button* b = focus_.get(); b && !reachable(*b)) {
-    b->set_focused(false);
-    focus_.reset();
-  }
+  if (Button* b = focus_.get(); b && !reachable(*b)) focus(nullptr);
+  focus_main_button();
   for (std::size_t i = 0; i < input_.nav.size(); ++i) route_navigation(input_.nav[i]);
   feed_joysticks();
   input_.clear();
@@ -150,9 +154,24 @@ Window* UiSystem::top_window() const {
   return top;
 }
 
+void UiSystem::focus_main_button() {
+  Window* window = top_window();
+  Button* main = window ? window->main_button() : nullptr;
+  if (!main || !reachable(*main)) return;
+  if (const Button* current = focus_.get(); current && inside(*current, *window)) return;
+  focus(main);
+}
+
+void UiSystem::focus(Button* next) {
+  if (Button* current = focus_.get()) current->set_focused(false);
+  focus_ = next;
+  if (next) next->set_focused(true);
+}
+
 void UiSystem::route_navigation(NavAction action) {
   Window* window = top_window();
-  if (!window) return;
+  // A press that began while the window was opening is no answer to it.
+  if (!window || window->fading()) return;
   if (action == NavAction::kBack) {
     window->on_back.raise();
     return;
@@ -191,9 +210,7 @@ void UiSystem::move_focus(Window& window, Vec2 direction) {
     }
   }
   if (next == current) return;
-  if (current) current->set_focused(false);
-  focus_ = next;
-  if (next) next->set_focused(true);
+  focus(next);
 }
 
 void UiSystem::feed_joysticks() {

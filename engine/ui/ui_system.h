@@ -11,9 +11,11 @@
 // the physics steps that follow); draw lays out again after the ticks and builds the draw list.
 // Like every frame system it must outlive the world or be removed first.
 //
-// Navigation: the first key focuses the top left button of the topmost open window, arrows
-// move to the nearest button that way, confirm clicks the focused one, back raises the
-// window's on_back. A focus whose button or window goes away is let go.
+// Navigation: the topmost open window's main button takes the focus as the window opens (in a
+// window without one, the first key focuses its top left button); arrows move to the nearest
+// button that way, confirm clicks the focused one, back raises the window's on_back. A window
+// takes these keys only once it has finished opening. A focus whose button or window goes away
+// is let go.
 //
 // Costs: both hooks walk the widget trees once; a steady frame allocates nothing.
 
@@ -129,6 +131,9 @@ class UiSystem : public FrameSystem {
   void route_navigation(NavAction action);
   Window* top_window() const;
   void move_focus(Window& window, Vec2 direction);
+  // Gives the focus to the topmost window's main button unless it rests in that window already.
+  void focus_main_button();
+  void focus(Button* next);
   void feed_joysticks();
 
   Vec2 screen_{1280, 720};

@@ -5,6 +5,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 
@@ -12,6 +13,14 @@ namespace engine::ui {
 
 Widget* Window::widget() const {
   return Widget::of(object());
+}
+
+void Window::set_main_button(Button* button) {
+  main_button_ = button;
+}
+
+Button* Window::main_button() const {
+  return main_button_.get();
 }
 
 void Window::on_create() {

@@ -4,13 +4,16 @@
 // start hidden. on_shown is raised each time a show has completed (also
 // for a show of a window already shown, at the next tick); on_hidden when a hide has. A hidden
 // or hiding window takes no input; it stays active, so its components start with the scene.
-// Keyboard and controller navigation moves among the buttons of the topmost open window.
+// Keyboard and controller navigation moves among the buttons of the topmost open window, from its
+// main button on, once the window has finished opening.
 
 #include "engine/core/event.h"
+#include "engine/core/lifetime.h"
 #include "engine/scene/component.h"
 
 namespace engine::ui {
 
+class Button;
 class Widget;
 
 class Window : public Component {
@@ -28,6 +31,10 @@ class Window : public Component {
   // Shown or showing.
   bool open() const { return target_ > 0; }
   bool fading() const { return fading_; }
+  // The button navigation rests on as the window opens, so that the first confirm presses it
+  // (null: none until the first key, which goes to the top left button).
+  void set_main_button(Button* button);
+  Button* main_button() const;
 
   void on_create() override;
   void on_enable() override;
@@ -37,6 +44,7 @@ class Window : public Component {
  private:
   Widget* widget() const;
 
+  Weak<Button> main_button_;
   float target_ = 0;  // the alpha it fades to
   bool fading_ = false;
 };

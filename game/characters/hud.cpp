@@ -2,6 +2,8 @@
 
 #include "engine/platform/platform_system.h"
 #include "engine/scene/world.h"
+#include "game/missions/ui_dialog_controller.h"
+#include "game/ui/ui_spell.h"
 
 namespace {
 constexpr float kPinkSeconds = 0.9f;  // [Units: s]
@@ -21,22 +23,44 @@ void HUD::on_tick() {
   const auto* platform = world().system<engine::PlatformSystem>();
   if (!platform) return;
   const engine::Input& input = platform->input();
-  if (input.went_down(engine::Key::kC)) AttackButtonPress();
-  if (input.went_up(engine::Key::kC)) AttackButtonRelease();
-  if (input.went_down(engine::Key::kZ)) SpellButtonClick();
-  if (input.went_down(engine::Key::kX)) SpellJumpButtonClick();
-  ReadPads();
+  // A line asks to be read: the fight keys wait for its confirm, and an attack held into it
+  // ends. The controls come back later, but a fight may start right after the line.
+  const UIDialogController* panel = UIDialogController::Instance();
+  if (panel && panel->IsLineShown()) {
+    if (attackKeyHeld) ReleaseAttackKey();
+    return;
+  }
+  if (input.went_down(engine::Key::kC)) PressAttackKey();
+  if (input.went_up(engine::Key::kC)) ReleaseAttackKey();
+  if (input.went_down(engine::Key::kZ)) PressSpell(spellDoubleButton);
+  if (input.went_down(engine::Key::kX)) PressSpell(spellJumpButton);
+  ReadPads(input);
 }
 
-void HUD::ReadPads() {
-  const auto* platform = world().system<engine::PlatformSystem>();
+void HUD::ReadPads(const engine::Input& input) {
   using engine::PadButton;
-  for (const engine::Pad& pad : platform->input().pads()) {
-    if (pad.button_went_down(PadButton::kA)) AttackButtonPress();
-    if (pad.button_went_up(PadButton::kA)) AttackButtonRelease();
-    if (pad.button_went_down(PadButton::kX)) SpellButtonClick();
-    if (pad.button_went_down(PadButton::kY)) SpellJumpButtonClick();
+  for (const engine::Pad& pad : input.pads()) {
+    if (pad.button_went_down(PadButton::kA)) PressAttackKey();
+    if (pad.button_went_up(PadButton::kA)) ReleaseAttackKey();
+    if (pad.button_went_down(PadButton::kX)) PressSpell(spellDoubleButton);
+    if (pad.button_went_down(PadButton::kY)) PressSpell(spellJumpButton);
   }
+}
+
+void HUD::PressAttackKey() {
+  attackKeyHeld = true;
+  AttackButtonPress();
+}
+
+void HUD::ReleaseAttackKey() {
+  if (!attackKeyHeld) return;
+  attackKeyHeld = false;
+  AttackButtonRelease();
+}
+
+void HUD::PressSpell(const engine::Weak<engine::Object>& group) {
+  engine::Object* o = group.get();
+  if (UISpell* spell = o ? o->get<UISpell>() : nullptr) spell->Press();
 }
 
 void HUD::SetActiveUI(bool state) {

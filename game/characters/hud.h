@@ -2,7 +2,9 @@
 // The heads-up display: the joystick, the attack button, the two spell buttons and the
 // right-hand menu. It turns the buttons (bound by the layout), the keys C (attack, held), Z
 // (first spell) and X (second spell), and a game pad's A (attack, held), X (first spell) and Y
-// (second spell) into six events; the coin keeper drives the heroine from four of them. Dialogs hide the controls.
+// (second spell) into six events; the coin keeper drives the heroine from four of them. A spell's
+// key presses the spell's button, so it waits for the cooldown as a tap does. Dialogs hide the
+// controls; while a dialog line waits for its confirm, the keys and pad buttons do nothing.
 //
 // Costs per frame: a few key tests.
 
@@ -13,6 +15,10 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/tween.h"
 #include "game/ui/ui_links.h"
+
+namespace engine {
+class Input;
+}
 
 // The four button events the coin keeper listens to come from HUDButtonEvents.
 class HUD final : public engine::Component, public engine::Singleton<HUD>, public HUDButtonEvents {
@@ -43,5 +49,12 @@ class HUD final : public engine::Component, public engine::Singleton<HUD>, publi
   void on_tick() override;
 
  private:
-  void ReadPads();
+  void ReadPads(const engine::Input& input);
+  // The attack key or pad button; a release counts only after a press.
+  void PressAttackKey();
+  void ReleaseAttackKey();
+  // Presses the button of the spell group `group`, as its key does.
+  void PressSpell(const engine::Weak<engine::Object>& group);
+
+  bool attackKeyHeld = false;
 };

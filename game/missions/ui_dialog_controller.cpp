@@ -73,6 +73,7 @@ void UIDialogController::Show(const Dialog& dialog) {
 
 void UIDialogController::Show(const std::string& line) {
   SetUp();
+  lineShown = true;
   if (button) button->set_enabled(true);
   if (text) {
     text->set_text(line);
@@ -92,10 +93,12 @@ void UIDialogController::ShowLogo(std::shared_ptr<engine::Texture> texture) {
 
 void UIDialogController::Hide() {
   SetUp();
+  lineShown = false;
   if (tweenAlpha) tweenAlpha->play_backwards();
 }
 
 void UIDialogController::Finish() {
+  lineShown = false;
   if (button) button->set_enabled(false);
   onDialogFinish();
 }

@@ -56,6 +56,8 @@ class UIDialogController : public engine::Component, public engine::Singleton<UI
 
   // Whether the line is still being typed.
   bool IsTyping() const;
+  // Whether a line is on the panel, typed or not, and not yet confirmed.
+  bool IsLineShown() const { return lineShown; }
   // The confirm button, for a player that presses it as a person would; null before set-up.
   engine::ui::Button* ConfirmButton();
 
@@ -82,5 +84,6 @@ class UIDialogController : public engine::Component, public engine::Singleton<UI
   // The icon shown, kept while it shows.
   std::shared_ptr<engine::Texture> logoTexture;
   bool setUp = false;
+  bool lineShown = false;
   float textSize = 0;  // [Units: reference px] the text's own size, before fitting
 };

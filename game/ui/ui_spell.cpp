@@ -7,6 +7,12 @@
 #include "engine/scene/world.h"
 
 void UISpell::on_start() {
+  SetUp();
+}
+
+void UISpell::SetUp() {
+  if (setUp) return;
+  setUp = true;
   engine::ui::Label* first = object().get_in_children<engine::ui::Label>();
   label = first;
   engine::Object* parent = first ? first->object().parent() : nullptr;
@@ -15,6 +21,12 @@ void UISpell::on_start() {
   if (engine::Object* t = object().find("Texture")) spellButton = t->get<engine::ui::Button>();
   if (engine::ui::Button* button = spellButton.get()) button->on_click.add(this, &UISpell::Use);
   SetCounterShown(false);
+}
+
+void UISpell::Press() {
+  SetUp();
+  engine::ui::Button* button = spellButton.get();
+  if (button && button->enabled()) button->on_click.raise();
 }
 
 void UISpell::on_destroy() {

@@ -16,11 +16,13 @@ void UIWindowFinishGame::on_create() {
 
 void UIWindowFinishGame::on_start() {
   panel = object().get<engine::ui::Panel>();
+  window = object().get<engine::ui::Window>();
 }
 
 void UIWindowFinishGame::Show() {
   LocalizedLabel::ApplyAll(object());
   if (auto* p = panel.get()) p->set_alpha(1);
+  if (auto* w = window.get()) w->show();
   if (UIHelper* helper = UIHelper::Instance()) helper->Pause();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The finish window after the fifteenth mission: pauses the game and, when confirmed, stores
 // the next, harder pass from mission 1 and goes back to the menu (whose start saves the store).
+// A kit window beside the panel, if the scene has one, opens with it for the keys and the pad.
 
 #include "engine/core/lifetime.h"
 #include "engine/scene/component.h"
 #include "engine/scene/singleton.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/window.h"
 
 class UIWindowFinishGame : public engine::Component, public engine::Singleton<UIWindowFinishGame> {
  public:
@@ -17,4 +19,5 @@ class UIWindowFinishGame : public engine::Component, public engine::Singleton<UI
 
  private:
   engine::Weak<engine::ui::Panel> panel;
+  engine::Weak<engine::ui::Window> window;
 };

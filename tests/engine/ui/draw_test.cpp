@@ -144,7 +144,7 @@ TEST_F(DrawFixture, ATextureWidgetShowsItsTexture) {
 }
 
 TEST_F(UiFixture, TheStandardAtlasHasItsPicturesPainted) {
-  for (const char* name : {"White", "Panel", "Button", "Circle", "Ring"})
+  for (const char* name : {"White", "Panel", "Button", "Frame", "Circle", "Ring"})
     EXPECT_GE(atlas.find(name), 0) << name;
   const AtlasRegion& circle = atlas.region(atlas.find("Circle"));
   const AtlasPixels& px = atlas.pixels();
@@ -154,6 +154,10 @@ TEST_F(UiFixture, TheStandardAtlasHasItsPicturesPainted) {
   };
   EXPECT_EQ(alpha_at(circle.uv.center()), 255);
   EXPECT_EQ(alpha_at(circle.uv.min), 0);
+  // The frame is an outline: solid along its edges, open in the middle.
+  const AtlasRegion& frame = atlas.region(atlas.find("Frame"));
+  EXPECT_EQ(alpha_at(frame.uv.at({0.5f, 0.02f})), 255);
+  EXPECT_EQ(alpha_at(frame.uv.center()), 0);
 }
 
 }  // namespace

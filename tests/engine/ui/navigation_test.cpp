@@ -89,5 +89,61 @@ TEST_F(NavigationFixture, BackReachesTheTopWindow) {
   EXPECT_EQ(backs, 1);
 }
 
+// The same window with a main button, each with its focus mark, opening with a fade.
+struct MainButtonFixture : NavigationFixture {
+  static constexpr float kFade = 0.2f;  // [Units: s]
+  MainButtonFixture() {
+    window.hide();
+    frame(2);
+    for (Button* b : {&left, &right, &below}) {
+      Widget& mark = widget<Sprite>("Focus", &b->object(), {160, 90}, anchor::kCenter);
+      b->set_focus_mark(&mark);
+    }
+    window.set_main_button(&right);
+    window.fade_seconds = kFade;
+    window.show();
+  }
+  static bool marked(const Button& b) {
+    return b.object().find("Focus")->active_self();
+  }
+};
+
+TEST_F(MainButtonFixture, AWindowOpensWithItsMainButtonFocusedAndMarked) {
+  frame(2);
+  EXPECT_EQ(ui.focused(), &right);
+  EXPECT_TRUE(marked(right));
+  EXPECT_FALSE(marked(left));
+  EXPECT_FALSE(marked(below));
+}
+
+TEST_F(MainButtonFixture, TheMarkFollowsTheFocus) {
+  frame(20);
+  nav(NavAction::kLeft);
+  EXPECT_EQ(ui.focused(), &left);
+  EXPECT_TRUE(marked(left));
+  EXPECT_FALSE(marked(right));
+}
+
+TEST_F(MainButtonFixture, PressesBeforeTheWindowHasOpenedDoNothingAndTheFirstAfterPressesIt) {
+  nav(NavAction::kConfirm);
+  nav(NavAction::kLeft);
+  nav(NavAction::kConfirm);
+  EXPECT_TRUE(clicked.empty());
+  while (window.fading()) frame();
+  nav(NavAction::kConfirm);
+  EXPECT_EQ(clicked, "Right");
+}
+
+TEST_F(MainButtonFixture, AWindowOpenedAgainFocusesItsMainButtonAgain) {
+  frame(20);
+  nav(NavAction::kLeft);
+  window.hide();
+  frame(20);
+  EXPECT_FALSE(marked(left));
+  window.show();
+  frame(20);
+  EXPECT_EQ(ui.focused(), &right);
+}
+
 }  // namespace
 }  // namespace test

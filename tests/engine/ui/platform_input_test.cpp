@@ -144,6 +144,12 @@ TEST_F(FeedFixture, KeysAndPadButtonsNavigate) {
                                     NavAction::kRight, NavAction::kConfirm, NavAction::kBack}));
 }
 
+TEST_F(FeedFixture, SpaceConfirmsAsEnterDoes) {
+  EXPECT_EQ(frame([&] { input.press(Key::kSpace); }).nav,
+            std::vector<NavAction>{NavAction::kConfirm});
+  EXPECT_TRUE(frame().nav.empty()) << "held, it does not repeat";
+}
+
 TEST_F(FeedFixture, AFlickOfTheLeftStickStepsOnceUntilItComesBack) {
   input.pad_added(1, "pad");
   const auto push = [&](float x, float y_down) {

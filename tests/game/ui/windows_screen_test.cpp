@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/windows/window_parts.h"
 #include "content/windows/windows.h"
@@ -53,6 +54,7 @@ struct Shot {
   const char* name;
   std::function<void(engine::World&, AdNetwork&)> open;
   Probe probe;
+  const char* main = nullptr;  // the main button, by its path under the canvas; none: null
 };
 
 std::ostream& operator<<(std::ostream& out, const Shot& shot) {
@@ -61,7 +63,7 @@ std::ostream& operator<<(std::ostream& out, const Shot& shot) {
 
 const Shot kShots[] = {
     {"level-complete", [](engine::World&, AdNetwork&) { UIWindowLevelComplete::Instance()->Show(800); },
-     kCard},
+     kCard, "Window Level Complete/Background/Container/Next Button"},
     {"level-complete-no-ad",
      [](engine::World&, AdNetwork& network) {
        // Takes the one video away, so the window offers no doubling.
@@ -69,17 +71,18 @@ const Shot kShots[] = {
        network.close();
        UIWindowLevelComplete::Instance()->Show(3200);
      },
-     kCard},
-    {"die", [](engine::World&, AdNetwork&) { heroineDied.raise(); }, kCard},
+     kCard, "Window Level Complete/Background/Container/Next Button"},
+    {"die", [](engine::World&, AdNetwork&) { heroineDied.raise(); }, kCard,
+     "Window Die/Background/Container/Replay Button"},
     {"enough", [](engine::World&, AdNetwork&) { UIWindowEnough::Instance()->Show(5000); },
-     kCard},
+     kCard, "Window Enough/Background/Container/Close Button"},
     {"ad-coin",
      [](engine::World& world, AdNetwork&) {
        world.find("Window Ad Coin")->get<engine::ui::Window>()->show();
      },
-     kCard},
+     kCard, "Window Ad Coin/Background/Container/Close Button"},
     {"finish", [](engine::World&, AdNetwork&) { UIWindowFinishGame::Instance()->Show(); },
-     kCard},
+     kCard, "Window Finish Game/Background/Container/Finish Button"},
     {"logo", [](engine::World&, AdNetwork&) { UIWindowLogoScreen::Instance()->Show(); },
      kLogo},
     {"house-ad-rewarded",
@@ -120,6 +123,7 @@ struct WindowScreens : ::testing::TestWithParam<std::tuple<Shot, bool>>, test::U
   void Open() {
     engine::World& world = tw.world;
     engine::Object& interface = canvas();
+    interface_ = &interface;
     world.create("GameController").add<GameController>();
     world.create("UIHelper").add<UIHelper>();
     world.create("AdsController").add<AdsController>();
@@ -131,6 +135,19 @@ struct WindowScreens : ::testing::TestWithParam<std::tuple<Shot, bool>>, test::U
   }
 
   Vec4 at(int x, int y) const { return picture.pixel(x, y); }
+
+  // Pixels of the focus mark's dark colour on the row through the middle of the main button,
+  // in the strip just left of it.
+  int focus_pixels_left_of_main() const {
+    const engine::ui::Rect r = engine::ui::Widget::of(*interface_->find(shot().main))->rect();
+    const int y = static_cast<int>(r.center().y);
+    int n = 0;
+    for (int x = static_cast<int>(r.min.x) - 20; x < static_cast<int>(r.min.x); ++x)
+      n += near_rgb(at(x, y), colour::kFocus, 0.06f);
+    return n;
+  }
+
+  engine::Object* interface_ = nullptr;
 
   // Pixels of the probe's box within a small distance of its ink colour.
   int ink_pixels() const {
@@ -159,13 +176,34 @@ TEST_P(WindowScreens, ShowTheirTextInInk) {
   EXPECT_GT(ink_pixels(), 400);
 }
 
+// The windows that keys and a pad's buttons answer.
+struct MainButtonScreens : WindowScreens {};
+
+TEST_P(MainButtonScreens, FrameTheMainButtonWithAClearFocusMark) {
+  // A frame several pixels wide in the dark ink, on the cream card as on the dimmed screen.
+  EXPECT_GE(focus_pixels_left_of_main(), 5);
+}
+
+std::vector<Shot> WithMainButton() {
+  std::vector<Shot> shots;
+  for (const Shot& s : kShots)
+    if (s.main) shots.push_back(s);
+  return shots;
+}
+
+std::string NameOf(const ::testing::TestParamInfo<std::tuple<Shot, bool>>& info) {
+  std::string name = std::get<0>(info.param).name;
+  for (char& c : name)
+    if (c == '-') c = '_';
+  return name + (std::get<1>(info.param) ? "_English" : "_Russian");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowScreens,
                          ::testing::Combine(::testing::ValuesIn(kShots), ::testing::Bool()),
-                         [](const auto& info) {
-                           std::string name = std::get<0>(info.param).name;
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name + (std::get<1>(info.param) ? "_English" : "_Russian");
-                         });
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MainButtonScreens,
+                         ::testing::Combine(::testing::ValuesIn(WithMainButton()),
+                                            ::testing::Bool()),
+                         NameOf);
 
 }  // namespace

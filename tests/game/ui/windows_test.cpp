@@ -44,6 +44,15 @@ struct WindowsTest : GameUiFixture {
   bool Open(std::string_view window) const {
     return Find(window).get<engine::ui::Window>()->open();
   }
+  // Frames until the window has finished opening (its show-complete notification has run).
+  void UntilShown(std::string_view window) {
+    while (Find(window).get<engine::ui::Window>()->fading()) frame();
+  }
+  // Enter, Space or a pad's A, as the kit hears them.
+  void Confirm() {
+    ui.input().nav.push_back(engine::ui::NavAction::kConfirm);
+    frame();
+  }
 };
 
 struct WindowsWithoutAdsTest : WindowsTest {
@@ -115,7 +124,7 @@ TEST_F(WindowsTest, DeathWithAVideoReadyRespawnsTheHeroineWithTheGameResumed) {
   player->OnDied.raise();
   EXPECT_TRUE(Open(kDie));
   EXPECT_EQ(TimeScale(), 0);
-  frame(12);  // the refresh runs when the show has completed
+  UntilShown(kDie);  // the refresh runs when the show has completed
   EXPECT_TRUE(ButtonAt(kRespawn).hit_area()->enabled());
   EXPECT_FLOAT_EQ(Find(kRespawn).get<Sprite>()->alpha(), 1);
   Tap(kRespawn);
@@ -129,7 +138,7 @@ TEST_F(WindowsTest, DeathWithAVideoReadyRespawnsTheHeroineWithTheGameResumed) {
 TEST_F(WindowsTest, ARespawnVideoClosedEarlyLeavesTheWindowOpenAndTheGamePaused) {
   LoadAds();
   player->OnDied.raise();
-  frame(12);
+  UntilShown(kDie);
   Tap(kRespawn);
   ASSERT_TRUE(network->showing());
   CloseEarly();
@@ -145,7 +154,7 @@ TEST_F(WindowsTest, ARespawnVideoThatEndsAfterTheSceneIsGoneDoesNothing) {
   tw.world.scenes().add(0, [](engine::World&) {});
   LoadAds();
   player->OnDied.raise();
-  frame(12);
+  UntilShown(kDie);
   Tap(kRespawn);
   tw.world.load_scene(0);  // the controller and the ad stay; the window and heroine go
   WatchToEnd();
@@ -156,7 +165,7 @@ TEST_F(WindowsTest, ARespawnVideoThatEndsAfterTheSceneIsGoneDoesNothing) {
 TEST_F(WindowsTest, ReplayHidesOffersAnInterstitialResumesAndRestartsTheMission) {
   LoadAds();
   player->OnDied.raise();
-  frame(12);
+  UntilShown(kDie);
   Tap(kReplay);
   EXPECT_FALSE(Open(kDie));
   EXPECT_TRUE(network->showing());
@@ -167,7 +176,7 @@ TEST_F(WindowsTest, ReplayHidesOffersAnInterstitialResumesAndRestartsTheMission)
 TEST_F(WindowsWithoutAdsTest, DeathWithoutAVideoShowsTheRespawnButtonDisabled) {
   LoadAds();
   player->OnDied.raise();
-  frame(12);
+  UntilShown(kDie);
   EXPECT_EQ(ButtonAt(kRespawn).state(), ButtonState::kDisabled);
   EXPECT_FALSE(ButtonAt(kRespawn).hit_area()->enabled());
   EXPECT_FLOAT_EQ(Find(kRespawn).get<Sprite>()->alpha(), 0.4f);
@@ -245,6 +254,68 @@ TEST_F(WindowsTest, TextsFollowTheGamesLanguage) {
   EXPECT_EQ(Text("Window Level Complete/Background/Container/Ribbon/Title"), "Level complete!");
   EXPECT_EQ(Text("Window Level Complete/Background/Container/Ok Button/Ad Badge/Label"), "AD");
 }
+
+// A window's main button: the one a window focuses as it opens, so that the first confirm
+// after the opening presses it; what that press does shows it was pressed.
+struct MainButton {
+  const char* name;
+  std::string_view window;
+  const char* button;  // below the window's "Background/Container"
+  void (*open)(WindowsTest&);
+  bool (*pressed)(const WindowsTest&);
+};
+
+std::ostream& operator<<(std::ostream& out, const MainButton& m) {
+  return out << m.name;
+}
+
+struct WindowMainButton : WindowsTest, ::testing::WithParamInterface<MainButton> {
+  Button& Main() const {
+    return ButtonAt(std::string(GetParam().window) + "/Background/Container/" +
+                    GetParam().button);
+  }
+};
+
+const MainButton kMainButtons[] = {
+    {"LevelCompleteTakesThePlainReward", kLevel, "Next Button",
+     [](WindowsTest&) { UIWindowLevelComplete::Instance()->Show(800); },
+     [](const WindowsTest& t) { return t.helper->coins == 800 && !t.Open(kLevel); }},
+    {"DeathReplaysNeverTheAd", kDie, "Replay Button",
+     [](WindowsTest& t) { t.player->OnDied.raise(); },
+     [](const WindowsTest& t) { return t.restarts == 1 && t.player->respawns == 0; }},
+    {"NotEnoughCoinsCloses", "Window Enough", "Close Button",
+     [](WindowsTest&) { UIWindowEnough::Instance()->Show(5000); },
+     [](const WindowsTest& t) { return !t.Open("Window Enough") && !t.network->showing(); }},
+    {"CoinsForAnAdCloses", "Window Ad Coin", "Close Button",
+     [](WindowsTest& t) { t.Find("Window Ad Coin").get<engine::ui::Window>()->show(); },
+     [](const WindowsTest& t) { return !t.Open("Window Ad Coin") && !t.network->showing(); }},
+    {"FinishConfirms", "Window Finish Game", "Finish Button",
+     [](WindowsTest&) { UIWindowFinishGame::Instance()->Show(); },
+     [](const WindowsTest& t) { return t.menus == 1; }},
+};
+
+TEST_P(WindowMainButton, IsFocusedAndMarkedAsTheWindowOpens) {
+  LoadAds();
+  GetParam().open(*this);
+  frame(2);
+  EXPECT_EQ(ui.focused(), &Main());
+  const engine::Object* mark = Main().object().find("Focus");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(mark->active_self()) << "its focus mark shows";
+}
+
+TEST_P(WindowMainButton, TakesOnlyAConfirmThatBeginsOnceTheWindowHasOpened) {
+  LoadAds();
+  GetParam().open(*this);
+  Confirm();
+  EXPECT_FALSE(GetParam().pressed(*this)) << "a press while it opens, mashed for the sword";
+  UntilShown(GetParam().window);
+  Confirm();
+  EXPECT_TRUE(GetParam().pressed(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(GameWindows, WindowMainButton, ::testing::ValuesIn(kMainButtons),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace test
