@@ -59,6 +59,33 @@ TEST_F(Autoplay, ReplaysAMissionFromItsStartAfterADeath) {
   EXPECT_EQ(stored("counterLevel").first, "1");
 }
 
+// Deaths in the middle of every script: at step 1 of the first run, step 2 of the replay, and so
+// on; the mission still ends, and a second script of it never runs (that would be logged).
+struct DeathAtEveryStep : test::GameBinary, ::testing::WithParamInterface<int> {};
+
+TEST_P(DeathAtEveryStep, EachStepIsReplayedAndTheMissionStillEnds) {
+  const int level = GetParam();
+  const Result result = run("--headless --autoplay --die-at-step all --seed 3 --level " +
+                            std::to_string(level) + " --until-level " + std::to_string(level + 1) +
+                            " --prefs '" + prefs.string() + "'");
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  std::size_t struck = 0;
+  for (std::size_t at = result.out.find("struck down"); at != std::string::npos;
+       at = result.out.find("struck down", at + 1))
+    ++struck;
+  EXPECT_GE(struck, 5u) << result.out;
+  EXPECT_EQ(stored("counterLevel").first, std::to_string(level + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(MissionsOneToThree, DeathAtEveryStep, ::testing::Values(1, 2, 3));
+
+TEST_F(Autoplay, TheHarderPassWithItsDeathsOnTheWayToThePrincipalReachesLevelFour) {
+  const Result result = run("--headless --autoplay --until-level 4 --pass 2 --seed 2 --prefs '" +
+                            prefs.string() + "'");
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  EXPECT_NE(result.out.find("mission  3  window death"), std::string::npos) << result.out;
+}
+
 TEST_F(Autoplay, ARunThatLogsAnErrorEndsWithACodeAndSaysWhere) {
   // Mission 4 has no script yet: its level is reached but never played.
   const Result result =

@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "game/characters/base_humanoid.h"
 #include "game/characters/camera_player.h"
+#include "game/characters/hud.h"
 #include "game/characters/player.h"
 #include "game/flow/pref_keys.h"
 #include "game/missions/state_dialog.h"
@@ -62,6 +63,26 @@ TEST_P(ReplayAtEveryStep, ADeathAsEachStepBeginsIsReplayedWithOneScriptAndTheMis
 }
 
 INSTANTIATE_TEST_SUITE_P(MissionsOneToThree, ReplayAtEveryStep, ::testing::Values(1, 2, 3));
+
+TEST(ReplayMidDialog, GivesTheCameraAndTheControlsBackAtOnce) {
+  test::GameScene scene = SceneAt(1);
+  test::ScriptDriver driver(scene);
+  bool replayed = false;
+  driver.onFrame = [&] {
+    GameController& controller = scene.controller();
+    if (replayed || !dynamic_cast<StateDialog*>(controller.current.get())) return;
+    const CameraPlayer* camera = CameraPlayer::Instance();
+    ASSERT_FALSE(camera->IsCameraOnPlayer());  // filming the speaker
+    controller.RestartMission();
+    replayed = true;
+    EXPECT_TRUE(camera->IsCameraOnPlayer());
+    EXPECT_EQ(camera->object().parent(), nullptr);
+    EXPECT_TRUE(HUD::Instance()->attackButton->active());
+    EXPECT_FALSE(controller.isDialogShow);
+  };
+  ASSERT_TRUE(driver.PlayUntilLevel(2, kPlenty));
+  EXPECT_TRUE(replayed);
+}
 
 TEST(Mission3Principal, KilledAndRemovedBeforeHisLinesTheyAreFilmedOnTheHeroine) {
   engine::LogCapture log;
