@@ -1,5 +1,6 @@
 #include "game/missions/scripts/mission_steps.h"
 
+#include "engine/core/data_error.h"
 #include "engine/scene/world.h"
 #include "game/characters/camera_player.h"
 #include "game/characters/humanoids.h"
@@ -42,7 +43,30 @@ engine::WaitAwaiter MissionSteps::Line(const Dialog& line, engine::Weak<BaseHuma
   return Finished(dialog);
 }
 
+engine::WaitAwaiter MissionSteps::LineAt(const Dialog& line, const std::string& object,
+                                         float seconds) {
+  dialog->Show(line, Find(object), seconds);
+  return Finished(dialog);
+}
+
+engine::WaitAwaiter MissionSteps::TextAt(const std::string& text, const std::string& object,
+                                         float seconds) {
+  dialog->Show(text, Find(object), seconds);
+  return Finished(dialog);
+}
+
 void MissionSteps::EndDialog() { dialog->Exit(); }
+
+engine::Object& MissionSteps::Find(const std::string& name) const {
+  engine::Object* object = mission_.World().find(name);
+  if (!object) throw engine::DataError("no scene object named " + name);
+  return *object;
+}
+
+void MissionSteps::RunTo(const engine::Weak<BaseHumanoid>& humanoid,
+                         const std::string& mark) const {
+  if (humanoid) humanoid->Run(Find(mark));
+}
 
 void MissionSteps::AddToWait(AbstractHumanoid* humanoid) {
   if (humanoid) wait->Add(*humanoid);

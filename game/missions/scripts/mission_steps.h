@@ -37,6 +37,11 @@ class MissionSteps {
   // A speaker whose body is gone leaves the camera on the heroine.
   engine::WaitAwaiter Line(const Dialog& line, engine::Weak<BaseHumanoid> speaker, int anchor,
                            float seconds);
+  // Line `dialog` filmed on the scene object named `object` (found when the line is shown);
+  // nobody speaks. A missing object is a data error.
+  engine::WaitAwaiter LineAt(const Dialog& line, const std::string& object, float seconds);
+  // A bare text, the camera on the scene object named `object`; the panel keeps its speaker.
+  engine::WaitAwaiter TextAt(const std::string& text, const std::string& object, float seconds);
   void EndDialog();
   // Adds each one still there to the wait step and enters it. (Variadic: a braced list in a
   // co_await trips GCC.)
@@ -62,6 +67,10 @@ class MissionSteps {
   }
   // An enemy fighter: attacks allies and the heroine, removed after death.
   engine::Weak<FighterHumanoid> Enemy(const std::string& path, engine::Vec3 at, float yaw);
+  // The scene object named `name`, found now; a missing one is a data error.
+  engine::Object& Find(const std::string& name) const;
+  // `humanoid` runs to the scene object named `mark`; nothing when it is gone.
+  void RunTo(const engine::Weak<BaseHumanoid>& humanoid, const std::string& mark) const;
   // An empty object at `at`, a target to run to; removed with the mission's humanoids.
   engine::Weak<engine::Object> Mark(const std::string& name, engine::Vec3 at);
 
