@@ -23,7 +23,9 @@ CameraPlayer& build_follow_camera(engine::World& world, Player& player) {
   follow.Distance = 4.2f;
   // The glide back after a dialog, with the controls hidden: short, so the player is soon back.
   follow.durationToPlayer = 2;
-  follow.RayTrace.CollisionMask = engine::LayerMask::layer(engine::kLayerWalls);
+  // Walls, windows, doors and furniture, and the floors, ceilings and stairs.
+  follow.RayTrace.CollisionMask =
+      engine::LayerMask::layer(engine::kLayerWalls).with(engine::kLayerGround);
   player.mainCamera = &eye;
   return follow;
 }
