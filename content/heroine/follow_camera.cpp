@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "game/characters/camera_player.h"
 #include "game/characters/player.h"
+#include "game/characters/see_through.h"
 
 namespace content::heroine {
 
@@ -26,6 +27,8 @@ CameraPlayer& build_follow_camera(engine::World& world, Player& player) {
   // Walls, windows, doors and furniture, and the floors, ceilings and stairs.
   follow.RayTrace.CollisionMask =
       engine::LayerMask::layer(engine::kLayerWalls).with(engine::kLayerGround);
+  // Fighters, friends and bystanders that step between her and the camera are seen through.
+  eye.add<SeeThrough>().bodyLayers = engine::LayerMask::of({"Enemy", "Ally", "Neutral"});
   player.mainCamera = &eye;
   return follow;
 }

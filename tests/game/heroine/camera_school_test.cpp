@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/heroine/follow_camera.h"
 #include "content/heroine/heroine.h"
 #include "engine/ui/ui.h"
 #include "game/characters/camera_player.h"
+#include "game/characters/humanoids.h"
 #include "game/characters/player.h"
+#include "game/characters/see_through.h"
 #include "tests/game/missions/mission_school.h"
 
 namespace {
@@ -98,6 +102,35 @@ TEST(CameraInSchool, BetweenTheCafeteriaTablesItKeepsItsMinimumDistanceFromHerHe
   f.Place({-17.5f, 0.45f, 29.5f}, 0, 120);
   EXPECT_NEAR(glm::distance(f.Eye(), f.Head()), f.camera->Distance, 0.05f);
   EXPECT_NEAR(f.camera->Tilt(), 10, 0.5f);
+}
+
+// Every mesh below `body` is drawn at `opacity`.
+bool DrawnAt(const engine::Object& body, float opacity) {
+  std::vector<engine::MeshRenderer*> parts;
+  body.get_all_in_children(parts);
+  return !parts.empty() && std::all_of(parts.begin(), parts.end(),
+                                       [&](const auto* r) { return r->opacity == opacity; });
+}
+
+TEST(CameraInSchool, ThePrincipalBetweenCameraAndHeroineIsSeenThroughUntilHeStepsAside) {
+  SchoolFollow f;
+  const Vec3 her{30.65f, 4, 38.57f};  // where she meets him in his office
+  FighterHumanoid& principal = f.school.mission.CreateHumanoid<FighterHumanoid>(
+      "Enemy/DJ-RB/Preset 2/Muscle Cat", her - Vec3(1.6f, 0, 0), {0, 90, 0},
+      engine::LayerMask::of({"Player"}), "Enemy", true);
+  principal.transform().set_local_scale(Vec3(1.3f));
+  f.Place(her, 90);
+  const SeeThrough& seeThrough = *f.camera->object().get<SeeThrough>();
+  ASSERT_LT(f.Eye().x, principal.transform().position().x) << "he stands between them";
+  EXPECT_TRUE(seeThrough.IsFaded(principal.object()));
+  EXPECT_TRUE(DrawnAt(principal.object(), seeThrough.opacity));
+  EXPECT_TRUE(DrawnAt(f.player->object(), 1)) << "she is drawn whole";
+  EXPECT_NEAR(f.camera->transform().euler_angles().y, 90, 1) << "the camera keeps its yaw";
+
+  principal.transform().set_position(her + Vec3(0, 0, 3));
+  f.school.tw.frames(2);
+  EXPECT_FALSE(seeThrough.IsFaded(principal.object()));
+  EXPECT_TRUE(DrawnAt(principal.object(), 1));
 }
 
 }  // namespace
