@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "game/characters/camera_player.h"
 #include "game/characters/player.h"
+#include "game/characters/see_through.h"
 
 namespace content::heroine {
 
@@ -23,7 +24,11 @@ CameraPlayer& build_follow_camera(engine::World& world, Player& player) {
   follow.Distance = 4.2f;
   // The glide back after a dialog, with the controls hidden: short, so the player is soon back.
   follow.durationToPlayer = 2;
-  follow.RayTrace.CollisionMask = engine::LayerMask::layer(engine::kLayerWalls);
+  // Walls, windows, doors and furniture, and the floors, ceilings and stairs.
+  follow.RayTrace.CollisionMask =
+      engine::LayerMask::layer(engine::kLayerWalls).with(engine::kLayerGround);
+  // Fighters, friends and bystanders that step between her and the camera are seen through.
+  eye.add<SeeThrough>().bodyLayers = engine::LayerMask::of({"Enemy", "Ally", "Neutral"});
   player.mainCamera = &eye;
   return follow;
 }

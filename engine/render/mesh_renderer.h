@@ -19,6 +19,8 @@ class MeshRenderer : public DrawnComponent {
   std::shared_ptr<const Mesh> mesh;
   std::shared_ptr<Material> material;
   bool cast_shadows = true;
+  // [Limit: 0 to 1] Below 1 the mesh is drawn blended, see-through, whatever its material.
+  float opacity = 1;
   // A coarser copy drawn instead of `mesh` where the part looks smaller on screen than
   // RenderSystem::kCoarseBelowPixels: a software rasteriser pays for every triangle, and a
   // triangle a few pixels wide shows nothing the coarse copy does not.

@@ -177,8 +177,9 @@ void RenderSystem::gather(const Camera& camera, const ViewSetup& view, float pix
     // Across the bounds on screen, in pixels, below the limit.
     const bool small =
         r->coarse_mesh && 2 * glm::length(box.extents()) * pixels_per_metre < kCoarseBelowPixels * distance;
-    const DrawItem item{small ? r->coarse_mesh.get() : r->mesh.get(), r->material.get(), model, distance};
-    const bool opaque = r->material->blend() == BlendMode::kOpaque;
+    const DrawItem item{small ? r->coarse_mesh.get() : r->mesh.get(), r->material.get(), model, distance,
+                        r->opacity};
+    const bool opaque = r->material->blend() == BlendMode::kOpaque && r->opacity >= 1;
     if (shadows && opaque && r->cast_shadows && lit.intersects(box))
       lists_.casters.push_back({&r->shadow_caster(), item.material, model, distance});
     if (!seen.intersects(box)) continue;

@@ -40,7 +40,8 @@ struct DrawItem {
   const Mesh* mesh;
   const Material* material;
   Mat4 model;
-  float distance;  // [Units: m] from the eye, for sorting
+  float distance;     // [Units: m] from the eye, for sorting
+  float opacity = 1;  // multiplies the material's alpha in the blended pass
 };
 
 // What one view needs to know about the world.
@@ -111,6 +112,8 @@ class Renderer {
   void set_view_uniforms(const ViewSetup& view, float shadow_strength);
   // `colour_in_vertices`: merged by colour, so the material's colour and tint are left out.
   void set_surface_uniforms(int variant, const Material& material, bool colour_in_vertices);
+  // Lowers the alpha of what is drawn next, blended even where the material is opaque.
+  void fade(int variant, const Material& material, float opacity);
   void draw_mesh(const Mesh& mesh);
   // Draws the merged small meshes with the current program's model matrix set to the identity.
   void flush_merged(int model_uniform);

@@ -215,9 +215,10 @@ void Renderer::mesh_pass(const std::vector<DrawItem>& items, bool blended) {
       merger_->add(*item.mesh, item.model, true, merges_by_colour(*merging) ? colour_of(*item.material) : Vec4(1));
       continue;
     }
-    if (item.material != last) {
-      last = item.material;
-      set_surface_uniforms(variant, *last, false);
+    if (item.material != last || item.opacity < 1) {
+      last = item.opacity < 1 ? nullptr : item.material;
+      set_surface_uniforms(variant, *item.material, false);
+      if (item.opacity < 1) fade(variant, *item.material, item.opacity);
     }
     uniform(p->model, item.model);
     const Mat3 normal_matrix = glm::inverseTranspose(Mat3(item.model));
@@ -226,6 +227,12 @@ void Renderer::mesh_pass(const std::vector<DrawItem>& items, bool blended) {
   }
   flush();
   glEnable(GL_CULL_FACE);
+}
+
+void Renderer::fade(int variant, const Material& material, float opacity) {
+  const Vec4 tint = material.surface().tint;
+  uniform(programs_->lit[variant].tint, Vec4(Vec3(tint), tint.a * opacity));
+  if (material.blend() == BlendMode::kOpaque) set_blend(BlendMode::kTransparent);
 }
 
 void Renderer::flush_merged(int model_uniform) {

@@ -1,6 +1,7 @@
 #include "game/characters/camera_player.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
@@ -13,6 +14,8 @@ constexpr float kFirstTilt = -10;        // [Units: degrees] the first tick tilt
 constexpr float kEnemyDistance = 30;     // [Units: m] enemies farther are not drawn
 constexpr float kObjectsDistance = 35;   // [Units: m] props farther are not drawn
 constexpr float kTweenEpsilon = 0.001f;  // [Units: s] so a glide of 0 still runs
+constexpr float kSlideThinner = 0.9f;    // of the probe's radius while rising
+constexpr float kMaxLookDown = 80;       // [Units: degrees] steeper views lose the yaw
 }  // namespace
 
 void CameraPlayer::on_create() {
@@ -62,10 +65,29 @@ void CameraPlayer::on_late_tick() {
   if (e <= _distance) {
     transform().set_position(result);
     _distance = e;
-    return;
+  } else {
+    _distance += (e - _distance) * std::clamp(LerpSpeed, 0.0f, 1.0f);
+    transform().set_position(p - f * _distance);
   }
-  _distance += (e - _distance) * std::clamp(LerpSpeed, 0.0f, 1.0f);
-  transform().set_position(p - f * _distance);
+  KeepOffHead(p);
+}
+
+// Pulled in closer than MinDistance (her back to a wall), the camera rises until it is that far
+// from her head, as far as the ceiling lets it, and looks down at her with its yaw unchanged.
+void CameraPlayer::KeepOffHead(engine::Vec3 head) {
+  const engine::Vec3 eye = transform().position();
+  const engine::Vec3 off = eye - head;
+  const float d2 = glm::dot(off, off);
+  if (d2 >= MinDistance * MinDistance) return;
+  const float rise = -off.y + std::sqrt(off.y * off.y + MinDistance * MinDistance - d2);
+  engine::Vec3 raised = eye;
+  // A touch thinner than the gap it keeps: it slides up the wall it stands off.
+  RayCast(eye, eye + engine::kUp * rise, raised, RayTrace.Thickness * kSlideThinner);
+  transform().set_position(raised);
+  const engine::Vec3 to = head - raised;
+  const engine::Vec3 ahead = glm::normalize(engine::Vec3(transform().forward().x, 0, transform().forward().z));
+  const float down = glm::degrees(std::atan2(-to.y, std::max(glm::dot(to, ahead), 1e-3f)));
+  transform().set_local_euler_angles({std::clamp(down, -Y, kMaxLookDown), X, 0});
 }
 
 bool CameraPlayer::RayCast(engine::Vec3 start, engine::Vec3 end, engine::Vec3& result,
@@ -74,12 +96,17 @@ bool CameraPlayer::RayCast(engine::Vec3 start, engine::Vec3 end, engine::Vec3& r
   const engine::PhysicsWorld* physics = world().system<engine::PhysicsWorld>();
   const float length = glm::distance(start, end);
   if (!physics || RayTrace.CollisionMask.empty() || length <= 0) return false;
+  const engine::Vec3 way = (end - start) / length;
   engine::CastHit hit;
-  if (!physics->sphere_cast(start, thickness, (end - start) / length, length,
-                            RayTrace.CollisionMask, &hit))
-    return false;
-  result = hit.point + hit.normal * thickness;
-  return true;
+  bool met = physics->sphere_cast(start, thickness, way, length, RayTrace.CollisionMask, &hit);
+  if (met) result = hit.point + hit.normal * thickness;
+  // A sphere that starts touching a wall passes through it; the ray from its centre does not.
+  if (physics->ray_cast(start, way, length, RayTrace.CollisionMask, &hit)) {
+    const engine::Vec3 off = hit.point + hit.normal * thickness;
+    if (!met || glm::distance(start, off) < glm::distance(start, result)) result = off;
+    met = true;
+  }
+  return met;
 }
 
 void CameraPlayer::SaveCameraPosition() {

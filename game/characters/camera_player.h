@@ -2,11 +2,12 @@
 // The follow camera, on the main camera's object. While it follows, after every tick, it keeps
 // `Distance` behind the target along its own view, tilted 0 to 20 degrees down; a wall between
 // them (a sphere cast on `RayTrace.CollisionMask`) pulls it in within the frame, and it eases
-// back out by `LerpSpeed` of the gap per frame. Its yaw is whatever the missions or a drag gave
+// back out by `LerpSpeed` of the gap per frame. Pulled closer than `MinDistance` to her head, it
+// rises over her and looks down. Its yaw is whatever the missions or a drag gave
 // it. For dialogs it glides to an anchor (MoveToObject) and back to the saved pose
 // (LinkToPlayer), following again `durationToPlayer` seconds later.
 //
-// Costs per late tick: one sphere cast, no allocation.
+// Costs per late tick: a sphere and a ray cast, one more of each while it rises; no allocation.
 
 #include "engine/core/lifetime.h"
 #include "engine/physics/layers.h"
@@ -25,6 +26,7 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
   float durationToPlayer = 5;  // [Units: s] the glide back after a dialog
   engine::Weak<engine::Object> Target;
   float Distance = 2;      // [Units: m] [Limit: > 0]
+  float MinDistance = 1;   // [Units: m] [Limit: 0 to Distance] kept from the target's head
   float LerpSpeed = 0.1f;  // [Limit: 0 to 1] of the gap regained per late tick
   TraceInfo RayTrace;
 
@@ -46,6 +48,7 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
 
  private:
   void Turn();
+  void KeepOffHead(engine::Vec3 head);
   void SetLayerDistances();
 
   bool isCameraOnPlayer = true;

@@ -89,6 +89,13 @@ TEST_F(ScenePixels, TransparentThingsBehindOpaqueOnesAreHidden) {
   EXPECT_TRUE(near_color(frame().pixel(32, 32), {0, 0, 1, 1}));
 }
 
+TEST_F(ScenePixels, AnOpaqueMeshOfLowOpacityShowsWhatIsBehindIt) {
+  camera();
+  shape(engine::make_box({4, 4, 0.1f}), unlit({0, 0, 1, 1}), {0, 0, 2});
+  shape(engine::make_box({1.5f, 1.5f, 0.01f}), unlit({1, 0, 0, 1})).opacity = 0.5f;
+  EXPECT_TRUE(near_color(frame().pixel(32, 32), {0.5f, 0, 0.5f, 1}));
+}
+
 TEST_F(ScenePixels, EmissionAddsAndTintMultiplies) {
   camera();
   auto material = unlit({0.2f, 0.2f, 0.2f, 1});
