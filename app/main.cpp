@@ -39,6 +39,8 @@ int run(const app::Options& options) {
   if (options.sandbox) return app::run_sandbox(options, g_quit);
   engine::PrefStore prefs(options.prefs.empty() ? app::data_dir() / "prefs.sqlite"
                                                 : std::filesystem::path(options.prefs));
+  // A store asked for by name that cannot keep anything would lose the whole run (it said why).
+  if (!options.prefs.empty() && !prefs.saves_to_file()) return 2;
   // Where to start is stored before the scene starts, as if the story had got there.
   if (options.level) prefs.set_int(PrefKeys::COUNTER_LEVEL, *options.level);
   if (options.pass) prefs.set_int(PrefKeys::COUNTER_HARDCORE, *options.pass);

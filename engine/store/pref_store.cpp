@@ -36,9 +36,25 @@ std::string text_column(sqlite3_stmt* statement, int column) {
   return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 
-bool is_not_a_store(int rc) {
+// A file SQLite cannot read as a sound store; moving it aside is the only way on.
+bool is_not_a_store(sqlite3* db, int rc) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return true;
+  // A format from a newer SQLite, or a damaged header that claims one; it has no code of its own.
+  return primary == SQLITE_ERROR && db != nullptr &&
+         std::string_view(sqlite3_errmsg(db)).find("unsupported file format") !=
+             std::string_view::npos;
+}
+
+// A save that failed for a reason that will not pass by itself.
+bool will_not_pass(sqlite3* db, int rc) {
+  return is_not_a_store(db, rc) || (rc & 0xff) == SQLITE_READONLY;
+}
+
+std::string key_list(const std::map<std::string, PrefStore::Value, std::less<>>& values) {
+  std::string keys;
+  for (const auto& entry : values) keys += (keys.empty() ? "" : ", ") + entry.first;
+  return keys;
 }
 
 std::string timestamp_now() {
@@ -63,13 +79,21 @@ PrefStore::PrefStore(std::filesystem::path path) : path_(std::move(path)) {
     return;
   }
 
+  // A pipe would hang the first read and a device swallow every save.
+  const auto status = std::filesystem::status(path_, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    log_error("cannot open preference file ", path_,
+              ": it is not a regular file; preferences will not be saved this session");
+    return;
+  }
+
   std::string problem;
-  Opened opened = open_file(problem);
+  const Opened opened = open_file(problem);
   if (opened == Opened::kNotAStore) {
-    close();
+    Values kept = std::move(values_);
     values_.clear();
-    if (!move_aside(problem)) return;  // Logged there; the store stays in memory.
-    opened = open_file(problem);
+    if (start_afresh(problem, std::move(kept))) save();
+    return;
   }
   if (opened != Opened::kOk) {
     // Left alone: a locked or unreadable file may be fine for the next run.
@@ -89,33 +113,52 @@ PrefStore::Opened PrefStore::open_file(std::string& problem) {
       sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     problem = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    return is_not_a_store(rc) ? Opened::kNotAStore : Opened::kFailed;
+    return is_not_a_store(db_, rc) ? Opened::kNotAStore : Opened::kFailed;
   }
-  // SQLite falls back to read-only when it may not write; such a store could never save.
-  if (sqlite3_db_readonly(db_, "main") == 1) {
-    problem = "the file is read-only";
-    return Opened::kFailed;
-  }
+  // SQLite falls back to read-only when it may not write (a damaged header can ask for it); such
+  // a store could never save, so what it holds is read and it is moved aside.
+  const bool read_only = sqlite3_db_readonly(db_, "main") == 1;
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
   // The rollback journal with full syncs makes each save all-or-nothing across a crash; a hot
   // journal left by a crash is rolled back here, on the first read.
   for (const char* sql : {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL", kCreateTable}) {
+    if (read_only) break;
     rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
       problem = sqlite3_errmsg(db_);
       // A plain error from the fixed CREATE means another object already owns the name.
       const bool schema_clash = sql == kCreateTable && rc == SQLITE_ERROR;
-      return schema_clash || is_not_a_store(rc) ? Opened::kNotAStore : Opened::kFailed;
+      return schema_clash || is_not_a_store(db_, rc) ? Opened::kNotAStore : Opened::kFailed;
     }
   }
-  return load(problem);
+  const Opened loaded = load(problem);
+  if (loaded != Opened::kOk) return loaded;
+  if (read_only) {
+    problem = "it cannot be written";
+    return Opened::kNotAStore;
+  }
+  return check(problem);
+}
+
+PrefStore::Opened PrefStore::check(std::string& problem) {
+  int rc = SQLITE_OK;
+  Statement verdict = prepare(db_, "PRAGMA integrity_check(1)", rc);
+  if (rc == SQLITE_OK) rc = sqlite3_step(verdict.get());
+  if (rc != SQLITE_ROW) {
+    problem = sqlite3_errmsg(db_);
+    return is_not_a_store(db_, rc) ? Opened::kNotAStore : Opened::kFailed;
+  }
+  const std::string first = text_column(verdict.get(), 0);
+  if (first == "ok") return Opened::kOk;
+  problem = "it fails its integrity check: " + first;
+  return Opened::kNotAStore;
 }
 
 PrefStore::Opened PrefStore::load(std::string& problem) {
   auto failed = [&](int rc) {
     problem = sqlite3_errmsg(db_);
-    return is_not_a_store(rc) ? Opened::kNotAStore : Opened::kFailed;
+    return is_not_a_store(db_, rc) ? Opened::kNotAStore : Opened::kFailed;
   };
   int rc = SQLITE_OK;
   Statement shape =
@@ -157,12 +200,39 @@ PrefStore::Opened PrefStore::load(std::string& problem) {
       case SQLITE_TEXT:
         values_.insert_or_assign(std::move(key), text_column(row, 1));
         break;
-      default:  // NULL and BLOB: never written by this store.
+      default:  // NULL and BLOB: never written by this store; the check tells damage apart.
         break;
     }
   }
   if (rc != SQLITE_DONE) return failed(rc);
   return Opened::kOk;
+}
+
+bool PrefStore::start_afresh(std::string_view reason, Values kept) {
+  close();
+  if (!move_aside(reason)) {
+    values_ = std::move(kept);  // played from memory: what could be read beats nothing
+    return false;
+  }
+  std::string problem;
+  if (open_file(problem) != Opened::kOk) {
+    log_error("cannot make a fresh preference file ", path_, ": ", problem,
+              "; preferences will not be saved this session");
+    close();
+    values_ = std::move(kept);
+    return false;
+  }
+  if (kept.empty()) {
+    log_warning("starting with empty preferences in a fresh ", path_);
+  } else {
+    log_warning("carried the ", kept.size(), " preferences that could still be read into a fresh ",
+                path_, ": ", key_list(kept));
+  }
+  values_ = std::move(kept);
+  dirty_.clear();
+  for (const auto& entry : values_) dirty_.insert(entry.first);
+  wiped_ = false;
+  return true;
 }
 
 bool PrefStore::move_aside(std::string_view reason) {
@@ -180,8 +250,8 @@ bool PrefStore::move_aside(std::string_view reason) {
               ec.message(), "; preferences will not be saved this session");
     return false;
   }
-  log_warning("preference file ", path_, " is not a readable store (", reason,
-              "); moved it aside to ", aside, " and starting with empty preferences");
+  log_warning("preference file ", path_, " is not a sound store (", reason, "); moved it aside to ",
+              aside);
   return true;
 }
 
@@ -251,23 +321,44 @@ bool PrefStore::save() {
   }
   if (dirty_.empty() && !wiped_) return true;
 
-  auto fail = [this](const char* step) {
-    log_error("could not save preferences to ", path_, " (", step, "): ", sqlite3_errmsg(db_),
-              "; the changes stay pending");
+  int rc = SQLITE_OK;
+  const char* step = "";
+  if (!write_changes(rc, step)) {
+    const std::string message = sqlite3_errmsg(db_);
     if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!will_not_pass(db_, rc)) {
+      // Busy or locked: SQLite has retried for kBusyTimeoutMs already.
+      log_error("could not save preferences to ", path_, " (", step, "): ", message,
+                "; the changes stay pending for the next save");
+      return false;
+    }
+    log_error("could not save preferences to ", path_, " (", step, "): ", message,
+              "; saving them into a fresh file");
+    if (!start_afresh(message, values_) || !write_changes(rc, step)) {
+      log_error("could not save preferences to ", path_, "; the changes stay pending");
+      return false;
+    }
+  }
+  dirty_.clear();
+  wiped_ = false;
+  return true;
+}
+
+bool PrefStore::write_changes(int& rc, const char*& step) {
+  auto failed = [&](const char* what, int code) {
+    step = what;
+    rc = code;
     return false;
   };
-
   // IMMEDIATE takes the write lock up front, so a busy file fails here rather than mid-way.
-  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return fail("begin");
+  rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return failed("begin", rc);
+  if (wiped_) {
+    rc = sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return failed("wipe", rc);
   }
-  if (wiped_ && sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return fail("wipe");
-  }
-  int rc = SQLITE_OK;
   Statement put = prepare(db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", rc);
-  if (rc != SQLITE_OK) return fail("prepare");
+  if (rc != SQLITE_OK) return failed("prepare", rc);
   for (const std::string& key : dirty_) {
     auto it = values_.find(key);
     if (it == values_.end()) continue;  // Only wipe() removes keys, and it clears dirty_ too.
@@ -290,13 +381,11 @@ bool PrefStore::save() {
         it->second);
     rc = sqlite3_step(statement);
     sqlite3_reset(statement);
-    if (rc != SQLITE_DONE) return fail("write");
+    if (rc != SQLITE_DONE) return failed("write", rc);
   }
   put.reset();
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit");
-
-  dirty_.clear();
-  wiped_ = false;
+  rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return failed("commit", rc);
   return true;
 }
 

@@ -3,8 +3,13 @@
 // kept in a SQLite file (one table, `prefs`, values in their own storage class). Reads and writes
 // go to memory; save() writes every change since the last save in one transaction with
 // synchronous=FULL, so a crash leaves either the old or the new state, never a mix. wipe() empties
-// the table at the next save. A file that is not a readable store is moved aside with a log line
-// and the store starts empty; nothing else is ever deleted.
+// the table at the next save.
+//
+// The file checks itself when it opens. One that is not a readable store, fails the check or
+// cannot be written is moved aside with a log line, and whatever rows could still be read are
+// carried into a fresh file (logged); a save that fails for a reason that will not pass (a
+// damaged or read-only file) does the same with every value. Nothing is ever deleted. A path that
+// cannot hold a store (a folder, a device, a pipe) is left alone and the store works in memory.
 
 #include <cstdint>
 #include <filesystem>
@@ -51,21 +56,29 @@ class PrefStore {
 
   // The file behind the store; empty for a store in memory.
   const std::filesystem::path& path() const { return path_; }
+  // Whether saves reach a file: false in memory, and when the file could not be used.
+  bool saves_to_file() const { return db_ != nullptr; }
 
  private:
-  // How an attempt to open the file ended: a usable store, a file that is not a store (to be
-  // moved aside), or a file that cannot be used now (left alone).
+  // How an attempt to open the file ended: a usable store, a file that is not a store or not a
+  // sound one (to be moved aside), or a file that cannot be used now (left alone).
   enum class Opened { kOk, kNotAStore, kFailed };
+  using Values = std::map<std::string, Value, std::less<>>;
 
   void set(std::string_view key, Value value);
   Opened open_file(std::string& problem);
   Opened load(std::string& problem);
+  Opened check(std::string& problem);
+  // Moves the file aside and opens a fresh one holding `kept`, all to be saved; false when the
+  // store is left in memory.
+  bool start_afresh(std::string_view reason, Values kept);
   bool move_aside(std::string_view reason);
+  bool write_changes(int& rc, const char*& step);
   void close();
 
   std::filesystem::path path_;
   sqlite3* db_ = nullptr;
-  std::map<std::string, Value, std::less<>> values_;
+  Values values_;
   std::set<std::string, std::less<>> dirty_;
   bool wiped_ = false;
 };

@@ -51,6 +51,17 @@ TEST_F(CommandLineTest, GarbageStoreIsMovedAsideAndTheGameStillStarts) {
   EXPECT_EQ(aside, 1);
 }
 
+TEST_F(CommandLineTest, APrefsPathThatCannotHoldAStoreRefusesToStartWithOneLine) {
+  fs::create_directories(home / "folder");
+  for (const std::string& path : {(home / "folder").string(), std::string("/dev/null"),
+                                  (home / "plain" / "prefs.sqlite").string()}) {
+    std::ofstream(home / "plain") << "a file where a folder should be";
+    const Result result = run("--headless --frames 1 --prefs '" + path + "'");
+    EXPECT_EQ(result.exit_code, 2) << path;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+}
+
 TEST_F(CommandLineTest, WrongOptionsGiveOneLineAndExitCodeTwo) {
   for (const char* arguments : {"--no-such-option", "--frames many", "--level 16", "--pass 0",
                                 "--headless --die-at-step 2", "--autoplay --die-at-step 0",
