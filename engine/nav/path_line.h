@@ -26,6 +26,8 @@ class PathLine : public Component {
   // Stops following; the corners empty.
   void hide();
   bool shown() const { return static_cast<bool>(target_); }
+  // What it follows; null while hidden.
+  Object* target() const { return target_.get(); }
 
   // Start to end; empty while hidden, with no walk mesh, or once the target is gone.
   std::span<const Vec3> corners() const { return {corners_.data(), std::size_t(count_)}; }

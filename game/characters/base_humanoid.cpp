@@ -86,6 +86,8 @@ void BaseHumanoid::on_tick() {
 }
 
 void BaseHumanoid::TransitionTo(BaseState& state) {
+  // A body stays down whatever a role or a script asks of it next; only dying shows again.
+  if (!IsAlive() && &state != die.get()) return;
   _state = &state;
   state.Start();
 }
@@ -132,7 +134,8 @@ void BaseHumanoid::SetTypeTalk(float type) {
 }
 
 void BaseHumanoid::Speak(bool on) {
-  animator->set_bool(humanoid_param::IsTalk, on);
+  // A line filmed on a body is heard, but the body does not talk.
+  animator->set_bool(humanoid_param::IsTalk, on && IsAlive());
 }
 
 engine::Object* BaseHumanoid::GetCameraAnchorById(int id) const {
@@ -143,6 +146,7 @@ engine::Object* BaseHumanoid::GetCameraAnchorById(int id) const {
 void BaseHumanoid::StartDetectEnemy(std::function<void(engine::Object&)> onDetected) {
   // A second detector beside a running one would report to a callback no one expects.
   StopDetectEnemy();
+  if (!IsAlive()) return;  // a body seeks no one
   engine::Object& box = world().create("Enemy Player Detect", &object());
   box.set_layer(engine::kLayerDefault);
   auto& detect = box.add<EnemyDetect>();

@@ -54,7 +54,8 @@ class BaseHumanoid : public AbstractHumanoid {
   void Sit(float type);
   // Runs to `runTarget`, keeping the run state's OnReachedTarget.
   void Run(engine::Object& runTarget);
-  // Makes `state` current and starts it; the previous state gets no exit call.
+  // Makes `state` current and starts it; the previous state gets no exit call. A dead
+  // humanoid takes only the die state, so Idle, Run, Kiss, Sit and Logic leave it lying.
   void TransitionTo(BaseState& state);
   BaseState* CurrentState() const { return _state; }
 
@@ -64,12 +65,13 @@ class BaseHumanoid : public AbstractHumanoid {
   void SetSpeed(float speed) { agent->settings.speed = speed; }
   void SetAggressive(bool on);
   void SetTypeTalk(float type);
+  // "IsTalk"; never on while dead.
   void Speak(bool on);
   // Camera anchor 0 to 10, or null.
   engine::Object* GetCameraAnchorById(int id) const;
 
   // Makes a detector that reports the first living enemy to come near; a running one is
-  // stopped first.
+  // stopped first. A dead humanoid gets none.
   void StartDetectEnemy(std::function<void(engine::Object&)> onDetected);
   void StopDetectEnemy();
   bool Detecting() const { return static_cast<bool>(detector); }

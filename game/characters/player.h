@@ -64,8 +64,10 @@ class Player final : public AbstractHumanoid, public engine::Singleton<Player> {
   void SetKiss(bool kiss);
   void PushButton();
   void SetActiveWeapon(bool active);
+  // Her path line follows the walk from her to `point` until DisableDrawPath.
   void DrawPathToTarget(engine::Object& point);
   void DisableDrawPath();
+  bool IsDrawingPathTo(const engine::Object& point) const;
   void EnemyDie(AbstractHumanoid* enemy);
 
   // The clips' events.

@@ -34,11 +34,20 @@ void Player::DisableDrawPath() {
   if (engine::LineRenderer* drawn = pathRenderer.get()) drawn->points.clear();
 }
 
+bool Player::IsDrawingPathTo(const engine::Object& point) const {
+  const engine::PathLine* line = drawNavmesh.get();
+  return line && line->target() == &point;
+}
+
 void Player::ShowPath() {
   const engine::PathLine* line = drawNavmesh.get();
   engine::LineRenderer* drawn = pathRenderer.get();
-  if (!line || !drawn || !line->shown()) return;
-  drawn->set_points(line->corners());
+  if (!line || !drawn) return;
+  // A line whose target is gone hides itself; what was drawn goes with it.
+  if (!line->shown())
+    drawn->points.clear();
+  else
+    drawn->set_points(line->corners());
 }
 
 void Player::StartAttackAnimation(int slashID) {

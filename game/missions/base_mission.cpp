@@ -41,7 +41,9 @@ void BaseMission::Prepare(BaseHumanoid& humanoid, engine::Vec3 position, engine:
   humanoid.damage = 0.4f * m + m;
   humanoid.object().set_layer(engine::layer_index(selfLayer));
   humanoid.die->destroy = destroy;
-  humanoid.transform().set_pose(position, engine::from_euler(rotation));
+  const engine::Quat facing = engine::from_euler(rotation);
+  humanoid.transform().set_pose(
+      FreeSpot(position, facing, humanoid.humanoidSettings->radiusCapsule), facing);
   humanoids.emplace_back(&humanoid.object());
   if (selfLayer == "Enemy" && OnCreateEnemy) OnCreateEnemy(&humanoid);
 }

@@ -45,7 +45,8 @@ class BaseMission {
 
   // A humanoid of role T from the template at `nameResources`, placed at `position` and turned
   // to `rotation` (Euler angles, degrees), strength from the level multiplier, on the layer
-  // `selfLayer` fighting `enemyLayer`. Its behaviour is not started.
+  // `selfLayer` fighting `enemyLayer`. Its behaviour is not started. Where a body this mission
+  // made already stands, it stands beside it instead (FreeSpot).
   template <class T>
   T& CreateHumanoid(const std::string& nameResources, engine::Vec3 position, engine::Vec3 rotation,
                     engine::LayerMask enemyLayer, const std::string& selfLayer, bool destroy) {
@@ -96,6 +97,14 @@ class BaseMission {
   void Prepare(BaseHumanoid& humanoid, engine::Vec3 position, engine::Vec3 rotation,
                engine::LayerMask enemyLayer, const std::string& selfLayer, bool destroy);
   void InitRoom(std::string_view setup);
+  // `spot` while no living body of this mission stands on it; else the first free place beside
+  // it, in the newcomer's own frame, that a straight walk from the spot reaches (the spot
+  // itself when there is none). A body of capsule `radius`, facing `facing`.
+  // (base_mission_spacing.cpp)
+  engine::Vec3 FreeSpot(engine::Vec3 spot, engine::Quat facing, float radius) const;
+  // The first living body of this mission whose capsule comes within `reach` of `at` on its
+  // floor, or null.
+  const BaseHumanoid* BodyWithin(engine::Vec3 at, float reach) const;
 
   // Bodies and marks, so that one removed after death is skipped.
   std::vector<engine::Weak<engine::Object>> humanoids;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/game/characters/arena.h"
 
 namespace {
@@ -238,6 +240,60 @@ TEST(Sit, SitsAndDiesLikeTheOthers) {
   EXPECT_TRUE(In(sitter, *sitter.die));
   arena.Seconds(1);
   EXPECT_EQ(sitter.Animator().current_state_name(), "Die");
+}
+
+template <class Role>
+BaseHumanoid& Ally(test::Arena& arena) {
+  return arena.Create<Role>("Test/Student", {0, 0, 0}, 0, test::kAllyFoes, "Ally");
+}
+
+// A body asked to stand, run, kiss, sit, talk or start its role again stays where it fell, in
+// the die clip, with nothing that walks, collides or seeks.
+TEST(DeadHumanoid, StaysDownWhateverARoleOrAScriptAsksOfIt) {
+  using Make = std::function<BaseHumanoid&(test::Arena&)>;
+  using Ask = std::function<void(BaseHumanoid&, engine::Object & point)>;
+  const Make fighter = [](test::Arena& a) -> BaseHumanoid& { return a.Enemy({0, 0, 0}); };
+  const Ask logic = [](BaseHumanoid& h, engine::Object&) { h.Logic(); };
+  struct Case {
+    const char* name;
+    Make make;
+    Ask ask;
+  };
+  const Case cases[] = {
+      {"fighter Logic", fighter, logic},
+      {"idle fear Logic", Ally<IdleFearHumanoid>, logic},
+      {"run fear Logic", Ally<RunFearHumanoid>, logic},
+      {"sit Logic", Ally<SitHumanoid>, logic},
+      {"Idle", fighter, [](BaseHumanoid& h, engine::Object&) { h.Idle(1); }},
+      {"Run", fighter, [](BaseHumanoid& h, engine::Object& point) { h.Run(point); }},
+      {"Kiss", fighter, [](BaseHumanoid& h, engine::Object&) { h.Kiss(); }},
+      {"Sit", fighter, [](BaseHumanoid& h, engine::Object&) { h.Sit(2); }},
+      {"Speak", fighter, [](BaseHumanoid& h, engine::Object&) { h.Speak(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::Arena arena;
+    arena.Heroine({2, 0, 0});
+    arena.Enemy({-2, 0, 0});  // standing, for an ally's detector to see
+    engine::Object& point = arena.Point({0, 0, 6});
+    BaseHumanoid& h = c.make(arena);
+    h.die->destroy = false;
+    h.target = &point;  // where a run-fear ally flees
+    h.Logic();
+    arena.Frames(10);
+    h.ApplayDamage(100);
+    arena.Seconds(1);
+    const engine::Vec3 fell = h.transform().position();
+    c.ask(h, point);
+    arena.Seconds(2);
+    EXPECT_TRUE(In(h, *h.die));
+    EXPECT_EQ(h.Animator().current_state_name(), "Die");
+    EXPECT_FALSE(h.Agent().enabled());
+    EXPECT_FALSE(h.Capsule().enabled());
+    EXPECT_FALSE(h.Detecting());
+    EXPECT_FALSE(h.Animator().get_bool("IsTalk"));
+    EXPECT_LT(glm::distance(h.transform().position(), fell), 1e-3f);
+  }
 }
 
 }  // namespace

@@ -57,6 +57,42 @@ TEST_F(BaseMissionTest, StrengthFollowsLevelAndPass) {
   }
 }
 
+// Scripts make several enemies on one spot: each stands beside the others instead of inside
+// them, close to the spot and on the walk mesh, the first on the spot itself, and a replay
+// puts them where it put them before. Bodies the script sets apart stay where it sets them.
+TEST_F(BaseMissionTest, BodiesMadeOnOneSpotStandBesideEachOtherOnTheWalkMesh) {
+  auto horizontal = [](Vec3 a, Vec3 b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+  };
+  for (const Vec3 spot : {Vec3{48.37f, 0.43f, 32.69f}, Vec3{30, 0.47f, 34.88f}}) {
+    std::vector<Vec3> first;
+    for (int run = 0; run < 2; ++run) {
+      std::vector<FighterHumanoid*> made;
+      for (int i = 0; i < 4; ++i) made.push_back(&Enemy(spot));
+      EXPECT_EQ(made[0]->transform().position(), spot);
+      for (std::size_t i = 0; i < made.size(); ++i) {
+        const Vec3 at = made[i]->transform().position();
+        EXPECT_LT(horizontal(at, spot), 1.5f) << i;
+        EXPECT_EQ(at.y, spot.y) << i;
+        EXPECT_TRUE(navigation.walk_mesh()->nearest_point(at, {0.05f, 1, 0.05f})) << i;
+        for (std::size_t j = 0; j < i; ++j)
+          EXPECT_GE(
+              horizontal(at, made[j]->transform().position()),
+              made[i]->humanoidSettings->radiusCapsule + made[j]->humanoidSettings->radiusCapsule)
+              << i << " " << j;
+        if (run == 0)
+          first.push_back(at);
+        else
+          EXPECT_EQ(at, first[i]) << i;
+      }
+      mission.DestroyHumanoids();
+    }
+  }
+  for (const Vec3 apart :
+       {Vec3{32, 0.47f, 38.88f}, Vec3{32.33f, 0.47f, 37.99f}, Vec3{32.33f, 0.47f, 39.72f}})
+    EXPECT_EQ(Enemy(apart).transform().position(), apart);
+}
+
 TEST_F(BaseMissionTest, OnlyEnemiesAreAnnounced) {
   std::vector<BaseHumanoid*> announced;
   mission.OnCreateEnemy.set([&](BaseHumanoid* h) { announced.push_back(h); });

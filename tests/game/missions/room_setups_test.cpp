@@ -207,7 +207,8 @@ TEST_P(RoomSetup, PlacesItsGroupBehindOpenedDoorsAndFinishTakesItBack) {
 INSTANTIATE_TEST_SUITE_P(EverySetup, RoomSetup, ::testing::ValuesIn(kSetups),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RoomSetupAgain, ACallAgainPlacesANewGroupAtTheSameSpots) {
+// The first group still holds the spots, so the new one stands beside them.
+TEST_F(RoomSetupAgain, ACallAgainPlacesANewGroupAtTheSameSpotsBesideTheFirst) {
   Level(3, 2);
   mission.InitCorridor2V2();
   mission.InitCorridor2V2();
@@ -216,7 +217,14 @@ TEST_F(RoomSetupAgain, ACallAgainPlacesANewGroupAtTheSameSpots) {
   std::set<std::string> names;
   for (std::size_t i = 0; i < placed.size(); ++i) {
     names.insert(placed[i]->object().name());
-    EXPECT_EQ(placed[i]->transform().position(), rows[i % rows.size()].position);
+    const engine::Vec3 spot = rows[i % rows.size()].position;
+    const engine::Vec3 at = placed[i]->transform().position();
+    if (i < rows.size()) {
+      EXPECT_EQ(at, spot);
+    } else {
+      EXPECT_GT(glm::distance(at, spot), 0.5f);
+      EXPECT_LT(glm::distance(at, spot), 1.5f);
+    }
     EXPECT_FLOAT_EQ(placed[i]->health, 16 * 3.0f);
   }
   EXPECT_EQ(names.size(), placed.size());

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/nav/path_line.h"
 #include "engine/physics/collider.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "game/characters/camera_player.h"
@@ -126,6 +128,58 @@ TEST_F(Steps, AWaitFinishesOnTheLastDeathAndSkipsTheDeadAlready) {
     scene.world.destroy(a.object());
     scene.world.destroy(b.object());
   }
+}
+
+// Two enemies stand some 45 m from her, beyond doors and walls, with no marker to lead her: the
+// path line shows the way to the nearer one while it is far, and goes when she is near or the
+// wait is over.
+TEST_F(Steps, AWaitShowsTheWayToItsNearestAwaitedHumanoidWhileItIsFarAway) {
+  const engine::Vec3 start{21.27f, 0, -8.48f};
+  heroine.transform().set_position(start);
+  FighterHumanoid& pig = Fighter({57.7f, 0.43f, 19.12f});
+  FighterHumanoid& dog = Fighter({60.28f, 0.43f, 19.12f});
+  scene.Frames(1);
+  const engine::PathLine& line = *heroine.object().get_in_children<engine::PathLine>();
+  const engine::LineRenderer& drawn = *heroine.object().get_in_children<engine::LineRenderer>();
+  auto leadsTo = [&](const FighterHumanoid& enemy) {
+    if (!line.shown() || line.corners().empty() || drawn.points.empty()) return false;
+    const engine::Vec3 end = line.corners().back(), at = enemy.transform().position();
+    return glm::distance(engine::Vec2(end.x, end.z), engine::Vec2(at.x, at.z)) < 1;
+  };
+
+  auto wait = std::make_shared<StateWaitEnemies>();
+  wait->Add(pig);
+  wait->Add(dog);
+  scene.controller().TransitionTo(wait);
+  scene.Frames(2);
+  EXPECT_TRUE(leadsTo(pig));
+
+  heroine.transform().set_position({54, 0.47f, 19});  // near them: she sees them
+  scene.Frames(2);
+  EXPECT_FALSE(line.shown());
+  EXPECT_TRUE(drawn.points.empty());
+
+  heroine.transform().set_position(start);
+  Kill(pig);
+  scene.Frames(2);
+  EXPECT_TRUE(leadsTo(dog));
+
+  Kill(dog);
+  ASSERT_TRUE(wait->IsFinish());
+  scene.Frames(2);
+  EXPECT_FALSE(line.shown());
+  EXPECT_TRUE(drawn.points.empty());
+
+  // A body removed while the way leads to it takes the drawn line along.
+  FighterHumanoid& frog = Fighter({57.7f, 0.43f, 19.12f});
+  scene.Frames(1);
+  wait->Add(frog);
+  scene.controller().TransitionTo(wait);
+  scene.Frames(2);
+  ASSERT_TRUE(leadsTo(frog));
+  scene.world.destroy(frog.object());
+  scene.Frames(2);
+  EXPECT_TRUE(drawn.points.empty());
 }
 
 TEST_F(Steps, ADialogFilmsTheSpeakerHidesTheControlsAndGivesThemBackAfterTheCamera) {
