@@ -15,7 +15,9 @@ StepDeaths::StepDeaths(engine::World& world, AutoplayReport& report, int step)
   world_.add_system(*this);
 }
 
-StepDeaths::~StepDeaths() { world_.remove_system(*this); }
+StepDeaths::~StepDeaths() {
+  world_.remove_system(*this);
+}
 
 void StepDeaths::poll_input() {
   const GameController* controller = GameController::Instance();
@@ -40,7 +42,8 @@ void StepDeaths::StrikeDown(int step) {
   Player* heroine = Player::Instance();
   if (!heroine || heroine->IsDeath()) return;
   report_.note(world_, "struck down as step " + std::to_string(step) + " begins");
-  heroine->ApplayDamage(heroine->health * heroine->armor / 10);  // a blow takes 10 x damage / armour
+  heroine->ApplayDamage(heroine->health * heroine->armor /
+                        10);  // a blow takes 10 x damage / armour
 }
 
 void StepDeaths::CheckOneScript(int level) const {

@@ -35,11 +35,11 @@ class StepDeaths final : public engine::FrameSystem {
 
   engine::World& world_;
   AutoplayReport& report_;
-  int chosen_;               // the step to die at, or kEveryStep
-  int level_ = 0;            // the mission whose deaths these are
-  int next_ = 0;             // the step its next run dies at; 0: no more deaths in it
+  int chosen_;                 // the step to die at, or kEveryStep
+  int level_ = 0;              // the mission whose deaths these are
+  int next_ = 0;               // the step its next run dies at; 0: no more deaths in it
   const void* run_ = nullptr;  // the mission object of the run whose steps are counted
-  int seen_ = 0;             // steps of that run seen begin
+  int seen_ = 0;               // steps of that run seen begin
 };
 
 }  // namespace app

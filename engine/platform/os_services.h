@@ -46,9 +46,14 @@ class RecordingOsServices : public OsServices {
   bool share_text(std::string_view text) override;
 };
 
+// Of `environment` (NAME=value entries), what a desktop opener needs to reach the session and
+// nothing else: the game's own settings (the ads key among them) stay with the game.
+std::vector<std::string> opener_environment(const char* const* environment);
+
 class DesktopOsServices : public OsServices {
  public:
-  // `opener` is looked up on PATH; it gets the address as its only argument.
+  // `opener` is looked up on PATH; it gets the address as its only argument and a clean
+  // environment (opener_environment).
   explicit DesktopOsServices(std::string opener = "xdg-open");
   ~DesktopOsServices() override;
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/platform/os_services.h"
@@ -13,6 +15,46 @@
 extern char** environ;
 
 namespace engine {
+
+namespace {
+
+// What a browser or mail program started for the player needs: where it runs, for whom, which
+// display and session bus, which language.
+bool passed_to_opener(std::string_view entry) {
+  static constexpr std::string_view kNames[] = {"PATH",
+                                                "HOME",
+                                                "USER",
+                                                "LOGNAME",
+                                                "SHELL",
+                                                "DISPLAY",
+                                                "XAUTHORITY",
+                                                "WAYLAND_DISPLAY",
+                                                "XDG_RUNTIME_DIR",
+                                                "XDG_SESSION_TYPE",
+                                                "XDG_CURRENT_DESKTOP",
+                                                "XDG_DATA_DIRS",
+                                                "XDG_CONFIG_DIRS",
+                                                "XDG_DATA_HOME",
+                                                "XDG_CONFIG_HOME",
+                                                "XDG_CACHE_HOME",
+                                                "DBUS_SESSION_BUS_ADDRESS",
+                                                "BROWSER",
+                                                "LANG",
+                                                "LANGUAGE",
+                                                "TZ"};
+  const std::string_view name = entry.substr(0, entry.find('='));
+  if (name.starts_with("LC_")) return true;
+  return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+}
+
+}  // namespace
+
+std::vector<std::string> opener_environment(const char* const* environment) {
+  std::vector<std::string> kept;
+  for (const char* const* entry = environment; entry && *entry; ++entry)
+    if (passed_to_opener(*entry)) kept.emplace_back(*entry);
+  return kept;
+}
 
 DesktopOsServices::DesktopOsServices(std::string opener) : opener_(std::move(opener)) {}
 
@@ -38,8 +80,12 @@ bool DesktopOsServices::open_address(std::string_view address) {
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  std::vector<std::string> environment = opener_environment(environ);
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
   pid_t pid = 0;
-  const int failed = posix_spawnp(&pid, opener_.c_str(), &files, &attributes, argv, environ);
+  const int failed = posix_spawnp(&pid, opener_.c_str(), &files, &attributes, argv, envp.data());
   posix_spawn_file_actions_destroy(&files);
   posix_spawnattr_destroy(&attributes);
   if (failed != 0) {

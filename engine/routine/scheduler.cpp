@@ -70,9 +70,15 @@ void Scheduler::run(Handle h) {
 void Scheduler::place(Handle h) {
   Entry status = h.promise().status;
   switch (h.promise().wait) {
-    case WaitKind::kEndOfFrame: end_.push_back(std::move(status)); break;
-    case WaitKind::kPhysicsStep: physics_.push_back(std::move(status)); break;
-    default: frame_.push_back(std::move(status)); break;
+    case WaitKind::kEndOfFrame:
+      end_.push_back(std::move(status));
+      break;
+    case WaitKind::kPhysicsStep:
+      physics_.push_back(std::move(status));
+      break;
+    default:
+      frame_.push_back(std::move(status));
+      break;
   }
 }
 
@@ -85,10 +91,14 @@ bool Scheduler::ready(Handle h) const {
       const double elapsed = time_.time - p.wait_start + 1e-9;
       return static_cast<float>(elapsed) >= static_cast<float>(p.wait_seconds);
     }
-    case WaitKind::kFrame: return time_.frame > p.wait_frame;
-    case WaitKind::kUntil: return p.condition();
-    case WaitKind::kRoutine: return !p.awaited || p.awaited->done();
-    default: return true;
+    case WaitKind::kFrame:
+      return time_.frame > p.wait_frame;
+    case WaitKind::kUntil:
+      return p.condition();
+    case WaitKind::kRoutine:
+      return !p.awaited || p.awaited->done();
+    default:
+      return true;
   }
 }
 
@@ -126,9 +136,15 @@ void Scheduler::pass(List& pending, List& scratch, bool test_readiness) {
   scratch.clear();
 }
 
-void Scheduler::resume_after_physics_step() { pass(physics_, physics_scratch_, false); }
-void Scheduler::resume_frame() { pass(frame_, frame_scratch_, true); }
-void Scheduler::resume_end_of_frame() { pass(end_, end_scratch_, false); }
+void Scheduler::resume_after_physics_step() {
+  pass(physics_, physics_scratch_, false);
+}
+void Scheduler::resume_frame() {
+  pass(frame_, frame_scratch_, true);
+}
+void Scheduler::resume_end_of_frame() {
+  pass(end_, end_scratch_, false);
+}
 
 template <class Count>
 std::size_t Scheduler::count_suspended(Count counts) const {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +85,27 @@ TEST(DesktopOsServices, HandsTheAddressToTheOpenerAsOneUntouchedArgument) {
   EXPECT_EQ(os.wait_for_openers(), 0);
   EXPECT_EQ(opener.written(), "1|" + address);
   EXPECT_FALSE(fs::exists(opener.dir / "x"));
+}
+
+TEST(OpenerEnvironment, PassesTheSessionAndKeepsTheGamesOwnSettings) {
+  const char* const environment[] = {"PATH=/usr/bin", "DISPLAY=:0", "LC_ALL=ru_RU.UTF-8",
+                                     "SR_ADS_APP_KEY=45cd5310", "XDG_STATE_HOME=/s",
+                                     "PATHOLOGY=x", "HOME=/home/p", nullptr};
+  EXPECT_EQ(engine::opener_environment(environment),
+            (std::vector<std::string>{"PATH=/usr/bin", "DISPLAY=:0", "LC_ALL=ru_RU.UTF-8",
+                                      "HOME=/home/p"}));
+}
+
+TEST(DesktopOsServices, StartsTheOpenerWithoutTheAdsKey) {
+  OpenerScript opener;
+  std::ofstream(opener.script) << "#!/bin/sh\nenv > \"" << opener.out.string() << "\"\n";
+  ::setenv("SR_ADS_APP_KEY", "45cd5310f588b843fbd0785affff5f14270839b423e566e1", 1);
+  engine::DesktopOsServices os(opener.script.string());
+  ASSERT_TRUE(os.open_address("https://example.org"));
+  EXPECT_EQ(os.wait_for_openers(), 0);
+  ::unsetenv("SR_ADS_APP_KEY");
+  EXPECT_EQ(opener.written().find("SR_ADS_APP_KEY"), std::string::npos) << opener.written();
+  EXPECT_NE(opener.written().find("PATH="), std::string::npos) << opener.written();
 }
 
 TEST(DesktopOsServices, ReportsAnOpenerThatIsMissingOrFails) {

@@ -28,7 +28,8 @@ void MakeGoodStore(const fs::path& file) {
   store.set_int("coins", 12345);
   store.set_float("volumeMusic", 0.25f);
   store.set_string("lang", "Russian");
-  for (int i = 0; i < 300; ++i) store.set_string("item" + std::to_string(i) + "_status", std::string(40, 'a' + i % 26));
+  for (int i = 0; i < 300; ++i)
+    store.set_string("item" + std::to_string(i) + "_status", std::string(40, 'a' + i % 26));
   ASSERT_TRUE(store.save());
 }
 
@@ -84,8 +85,9 @@ TEST(DamagedStore, TheRowsThatStillReadAreCarriedIntoTheFreshFile) {
   MakeGoodStore(file);
   // An index that disagrees with its table: every row reads, the check fails.
   test::query(file, "CREATE INDEX by_value ON prefs (value)");
-  test::query(file, "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = "
-                    "'CREATE INDEX by_value ON prefs (key)' WHERE name = 'by_value'");
+  test::query(file,
+              "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = "
+              "'CREATE INDEX by_value ON prefs (key)' WHERE name = 'by_value'");
   LogCapture log;
   {
     PrefStore store(file);
@@ -158,8 +160,16 @@ TEST(DamagedStore, APathThatCannotHoldAStoreIsLeftAloneAndSaysItSavesNothing) {
     const char* name;
     std::function<fs::path(const test::TempDir&)> make;
   } cases[] = {
-      {"a folder", [](const test::TempDir& d) { fs::create_directories(d / "prefs"); return d / "prefs"; }},
-      {"a pipe", [](const test::TempDir& d) { mkfifo((d / "pipe").c_str(), 0600); return d / "pipe"; }},
+      {"a folder",
+       [](const test::TempDir& d) {
+         fs::create_directories(d / "prefs");
+         return d / "prefs";
+       }},
+      {"a pipe",
+       [](const test::TempDir& d) {
+         mkfifo((d / "pipe").c_str(), 0600);
+         return d / "pipe";
+       }},
       {"a device", [](const test::TempDir&) { return fs::path("/dev/null"); }},
   };
   for (const auto& c : cases) {

@@ -102,5 +102,4 @@ inline std::vector<fs::path> aside_files(const fs::path& dir) {
   return found;
 }
 
-
 }  // namespace test

@@ -23,14 +23,14 @@ namespace {
 constexpr double kPlenty = 30 * 60;
 
 test::GameScene SceneAt(int level) {
-  return test::GameScene([level](engine::PrefStore& p) {
-    p.set_int(PrefKeys::COUNTER_LEVEL, level);
-  });
+  return test::GameScene(
+      [level](engine::PrefStore& p) { p.set_int(PrefKeys::COUNTER_LEVEL, level); });
 }
 
 int Count(engine::World& world, const std::string& name) {
-  return static_cast<int>(std::count_if(world.roots().begin(), world.roots().end(),
-                                        [&](const auto& r) { return r->alive() && r->name() == name; }));
+  return static_cast<int>(
+      std::count_if(world.roots().begin(), world.roots().end(),
+                    [&](const auto& r) { return r->alive() && r->name() == name; }));
 }
 
 class ReplayAtEveryStep : public ::testing::TestWithParam<int> {};

@@ -29,7 +29,9 @@ bool Press(const char* button) {
 
 }  // namespace
 
-void ScriptDriver::StrikeDown(AbstractHumanoid& humanoid) { humanoid.ApplayDamage(humanoid.health); }
+void ScriptDriver::StrikeDown(AbstractHumanoid& humanoid) {
+  humanoid.ApplayDamage(humanoid.health);
+}
 
 void ScriptDriver::StrikeDown(Player& heroine) {
   heroine.ApplayDamage(heroine.health * heroine.armor / 10);  // a blow takes 10 x damage / armour
