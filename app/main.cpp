@@ -98,10 +98,10 @@ int main(int argc, char** argv) {
   const app::ParseResult parsed = app::parse_options(argc, argv);
   if (!parsed.options) return parsed.exit_code;
 
-  app::start_logging(app::state_dir() / "school-rescue.log");
   std::signal(SIGINT, ask_to_quit);
   std::signal(SIGTERM, ask_to_quit);
   try {
+    app::start_logging(app::state_dir() / "school-rescue.log");
     return run(*parsed.options);
   } catch (const engine::DataError& e) {
     engine::log_error("the game data is broken: ", e.what());

@@ -1,5 +1,6 @@
 #pragma once
-// Where the game keeps its files, by the XDG base directory rules.
+// Where the game keeps its files, by the XDG base directory rules. Without HOME the home folder
+// comes from the password database; with neither, each throws (never the working folder).
 
 #include <filesystem>
 

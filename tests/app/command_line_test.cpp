@@ -62,13 +62,28 @@ TEST_F(CommandLineTest, APrefsPathThatCannotHoldAStoreRefusesToStartWithOneLine)
   }
 }
 
+TEST_F(CommandLineTest, WithoutHomeOrXdgFoldersNothingIsWrittenIntoTheWorkingFolder) {
+  const fs::path work = home / "work";
+  fs::create_directories(work);
+  const std::string command = "cd '" + work.string() +
+                              "' && env -u HOME -u XDG_DATA_HOME -u XDG_STATE_HOME -u "
+                              "XDG_CACHE_HOME " SR_GAME_BINARY " --headless --frames 1 --prefs '" +
+                              prefs.string() + "' >/dev/null 2>&1";
+  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0);
+  EXPECT_TRUE(fs::is_empty(work)) << fs::directory_iterator(work)->path();
+}
+
 TEST_F(CommandLineTest, WrongOptionsGiveOneLineAndExitCodeTwo) {
-  for (const char* arguments : {"--no-such-option", "--frames many", "--level 16", "--pass 0",
-                                "--headless --die-at-step 2", "--autoplay --die-at-step 0",
-                                "--autoplay --die-at-step some"}) {
+  for (const char* arguments :
+       {"--no-such-option", "--frames many", "--level 16", "--pass 0", "--headless --die-at-step 2",
+        "--autoplay --die-at-step 0", "--autoplay --die-at-step some", "--seed -1",
+        "--seed 18446744073709551616", "--seed ''", "--seed 0x10", "--frames 0",
+        "--frames 9223372036854775808", "--version --bogus", "--help --bogus", "--prefs ''"}) {
     const Result result = run(arguments);
     EXPECT_EQ(result.exit_code, 2) << arguments;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    // Short and plain: the option and its range, not a double's full range.
+    EXPECT_LT(result.err.size(), 120u) << result.err;
   }
 }
 
