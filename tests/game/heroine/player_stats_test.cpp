@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
+#include "engine/core/log.h"
 #include "engine/store/pref_store.h"
 #include "game/characters/player.h"
 #include "tests/support/test_world.h"
@@ -53,6 +57,41 @@ TEST(PlayerLevel, TwelveAtLevelOnePassesThreeLevels) {
   EXPECT_EQ(n.levels, 3);
   EXPECT_EQ(n.exp, 1);
   EXPECT_EQ(n.player->GetNextExpForLevel(), 8);
+}
+
+TEST(PlayerLevel, StoredValuesOutOfTheirDomainsAreClampedWithALineAndAKillStillEndsAtOnce) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const struct {
+    int level;
+    float exp;
+    int levelTaken;
+    float expBelow;  // the experience taken is below this, and at least 0
+    bool logged;
+  } cases[] = {
+      {3, 4, 3, 6, false},
+      {2147483647, 0, 9999, 19998, true},
+      {-2147483647 - 1, 0, 1, 2, true},
+      {1, 1e30f, 1, 2, true},
+      {1, 3.4e38f, 1, 2, true},
+      {1, kInf, 1, 2, true},
+      {1, std::numeric_limits<float>::quiet_NaN(), 1, 2, true},
+      {5, 1e9f, 5, 10, true},
+      {1, -3, 1, 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " / " + std::to_string(c.exp));
+    Numbers n;
+    engine::LogCapture log;
+    n.player->TakeStoredProgress(c.level, c.exp);
+    EXPECT_EQ(n.player->level, c.levelTaken);
+    EXPECT_GE(n.player->exp, 0);
+    EXPECT_LT(n.player->exp, c.expBelow);
+    EXPECT_EQ(log.count(engine::LogLevel::kWarning) > 0, c.logged);
+    Dead enemy;
+    n.player->EnemyDie(&enemy);  // ends, at most a level on
+    EXPECT_LE(n.player->level, c.levelTaken + 1);
+    EXPECT_GE(n.prefs().get_int("level", 1), 1);
+  }
 }
 
 TEST(PlayerHealth, ABlowTakesTenTimesTheDamageOverTheArmour) {
