@@ -21,8 +21,11 @@ void QuadBatch::quad(const Rect& a, Vec4 color, const Texture* texture, UvRect u
 }
 
 void QuadBatch::quad(std::span<const Vec2, 4> c, Vec4 color, const Texture* texture, UvRect uv) {
-  ++run_for(texture).quads;
   const std::uint32_t packed = pack_color(color);
+  // Wholly transparent (a window faded out): blending would leave every pixel as it was, at the
+  // cost of shading them all.
+  if ((packed >> 24) == 0) return;
+  ++run_for(texture).quads;
   const Vec2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
   for (int i = 0; i < 4; ++i) vertices_.push_back({Vec3(c[std::size_t(i)], 0), uvs[i], packed});
 }

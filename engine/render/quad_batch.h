@@ -42,7 +42,8 @@ class QuadBatch {
     std::uint32_t quads;
   };
 
-  // `area` of the screen shows `uv` of `texture` (null: plain colour) times `color`.
+  // `area` of the screen shows `uv` of `texture` (null: plain colour) times `color`. Quads whose
+  // colour is wholly transparent are left out.
   void quad(const Rect& area, Vec4 color, const Texture* texture = nullptr, UvRect uv = {});
   // Any four corners (a turned icon), clockwise from the top left, with their uv corners alike.
   void quad(std::span<const Vec2, 4> corners, Vec4 color, const Texture* texture, UvRect uv);

@@ -223,6 +223,14 @@ Surface Renderer::surface_of(const RenderTarget& target) {
   return {gpu.names[0], target.width(), target.height()};
 }
 
+void Renderer::upscale(const Surface& from, const Surface& to) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, to.width, to.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
+}
+
 Image Renderer::read_pixels(const Surface& surface) {
   Image image(surface.width, surface.height);
   glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);

@@ -52,7 +52,8 @@ TEST_F(CommandLineTest, GarbageStoreIsMovedAsideAndTheGameStillStarts) {
 }
 
 TEST_F(CommandLineTest, WrongOptionsGiveOneLineAndExitCodeTwo) {
-  for (const char* arguments : {"--no-such-option", "--frames many", "--level 16", "--pass 0"}) {
+  for (const char* arguments : {"--no-such-option", "--frames many", "--level 16", "--pass 0", "--render-scale 0.3",
+                                "--render-scale fast"}) {
     const Result result = run(arguments);
     EXPECT_EQ(result.exit_code, 2) << arguments;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;

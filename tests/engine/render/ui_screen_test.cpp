@@ -169,6 +169,16 @@ TEST(DrawUi, ClipsBecomeScissorsOnWholePixelsThatEndWithTheList) {
   EXPECT_FALSE(batch.runs()[1].clipped);
 }
 
+TEST(QuadBatch, LeavesOutQuadsThatAreWhollyTransparentAndKeepsFaintOnes) {
+  engine::QuadBatch batch;
+  batch.quad({0, 0, 1280, 720}, {0, 0, 0, 0});      // a faded-out window's backdrop
+  batch.quad({0, 0, 1280, 720}, {1, 1, 1, 0.001f});  // rounds to nothing in a byte
+  batch.quad({0, 0, 10, 10}, {1, 1, 1, 0.01f});
+  ASSERT_EQ(batch.runs().size(), 1u);
+  EXPECT_EQ(batch.runs()[0].quads, 1u);
+  EXPECT_EQ(batch.vertices().size(), 4u);
+}
+
 TEST(DrawUi, TextureIdsFindTheirTexturesAndCornersKeepTheirOwnUvs) {
   engine::UiTextures textures;
   const auto texture = std::make_shared<engine::Texture>(engine::Image(2, 2));
