@@ -53,6 +53,9 @@ class QuadBatch {
   void clear();
 
   bool empty() const { return runs_.empty(); }
+  // Whether one wholly opaque, unclipped quad (its colour and what it shows of its texture)
+  // covers all of `area`: then nothing drawn under the batch there can show.
+  bool hides(const Rect& area) const;
   std::span<const SpriteVertex> vertices() const { return vertices_; }
   std::span<const Run> runs() const { return runs_; }
 
@@ -63,6 +66,7 @@ class QuadBatch {
   std::vector<Run> runs_;
   bool clipped_ = false;
   Rect scissor_;
+  Rect opaque_;  // the largest wholly opaque, unclipped, upright quad so far
 };
 
 }  // namespace engine

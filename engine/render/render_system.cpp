@@ -140,8 +140,11 @@ void RenderSystem::draw() {
   if (pixels_) pixels_->begin();
   for (Camera* camera : cameras_)
     if (camera->target && camera->alive()) render(*camera);
-  if (Camera* camera = main_camera()) render(*camera);
-  else if (surface_.width > 0) {
+  // Under a wholly opaque overlay (the logo's backdrop) there is no world to see.
+  if (overlay_.hides({0, 0, float(surface_.width), float(surface_.height)})) {
+  } else if (Camera* camera = main_camera()) {
+    render(*camera);
+  } else if (surface_.width > 0) {
     // No camera yet (a scene still loading): an empty frame rather than last frame's leftovers.
     DrawLists none;
     renderer_.draw_view(ViewSetup{}, none, surface_);

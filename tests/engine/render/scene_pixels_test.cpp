@@ -183,6 +183,16 @@ TEST_F(ScenePixels, AtHalfScaleTheWorldStillFillsTheSurfaceAndTheOverlayKeepsWho
   EXPECT_TRUE(near_color(image.pixel(4, 5), {0, 0, 0, 1}));
 }
 
+TEST_F(ScenePixels, TheWorldUnderAWhollyOpaqueOverlayIsNotDrawnAndComesBackWithoutIt) {
+  camera();
+  shape(engine::make_box({2, 2, 2}), unlit({1, 1, 0, 1}));
+  system->overlay().quad({0, 0, kSize, kSize}, {0, 0, 1, 1});
+  EXPECT_TRUE(near_color(frame().pixel(32, 32), {0, 0, 1, 1}));
+  EXPECT_EQ(system->stats().draw_calls, 1) << "the overlay alone";
+  system->overlay().quad({0, 0, kSize, kSize}, {0, 0, 1, 0.5f});
+  EXPECT_TRUE(near_color(frame().pixel(32, 32), {0.5f, 0.5f, 0.5f, 1}));
+}
+
 TEST_F(ScenePixels, CameraWithATargetDrawsIntoItsTexture) {
   camera();
   engine::Camera& icon = camera({0, 0, -5});

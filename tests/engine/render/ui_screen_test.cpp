@@ -179,6 +179,40 @@ TEST(QuadBatch, LeavesOutQuadsThatAreWhollyTransparentAndKeepsFaintOnes) {
   EXPECT_EQ(batch.vertices().size(), 4u);
 }
 
+TEST(QuadBatch, HidesWhatIsUnderItOnlyWithOneWhollyOpaqueQuadOverAll) {
+  // A 4 x 4 texture, opaque but for its top left pixel.
+  engine::Image image(4, 4, 0xffffffff);
+  image.set_pixel(0, 0, {1, 1, 1, 0.5f});
+  const engine::Texture texture(image);
+  const engine::Rect screen{0, 0, 100, 50};
+  struct Case {
+    const char* what;
+    engine::Rect area;
+    float alpha;
+    const engine::Texture* texture;
+    engine::UvRect uv;
+    bool clipped;
+    bool hides;
+  };
+  const engine::UvRect right_half{{0.5f, 0}, {1, 1}};
+  for (const Case& c : {
+           Case{"a plain opaque quad over all", {-5, -5, 110, 60}, 1, nullptr, {}, false, true},
+           Case{"one a pixel short", {0, 0, 99, 50}, 1, nullptr, {}, false, false},
+           Case{"a nearly opaque one", screen, 0.99f, nullptr, {}, false, false},
+           Case{"a clipped one", screen, 1, nullptr, {}, true, false},
+           Case{"a texture's opaque part", screen, 1, &texture, right_half, false, true},
+           Case{"a part that filtering takes the translucent pixel into", screen, 1, &texture,
+                {{0.3f, 0.3f}, {1, 1}}, false, false},
+       }) {
+    engine::QuadBatch batch;
+    if (c.clipped) batch.set_scissor({0, 0, 200, 200});
+    batch.quad(c.area, {1, 1, 1, c.alpha}, c.texture, c.uv);
+    EXPECT_EQ(batch.hides(screen), c.hides) << c.what;
+    batch.clear();
+    EXPECT_FALSE(batch.hides(screen)) << c.what << ", once cleared";
+  }
+}
+
 TEST(DrawUi, TextureIdsFindTheirTexturesAndCornersKeepTheirOwnUvs) {
   engine::UiTextures textures;
   const auto texture = std::make_shared<engine::Texture>(engine::Image(2, 2));
