@@ -28,6 +28,9 @@ double process_cpu_ms() {
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
+// When the program started, near enough: static objects are made before main.
+const std::chrono::steady_clock::time_point g_program_start = std::chrono::steady_clock::now();
+
 double per(std::int64_t sum, std::int64_t count) { return count ? double(sum) / double(count) : 0; }
 
 }  // namespace
@@ -47,6 +50,7 @@ void RunStats::drawn(int draw_calls, std::int64_t triangles, std::int64_t shaded
 
 void RunStats::frame_done() {
   const auto now = Clock::now();
+  if (frame_ms_.empty()) first_frame_ms_ = std::chrono::duration<double, std::milli>(now - g_program_start).count();
   frame_ms_.push_back(std::chrono::duration<float, std::milli>(now - last_).count());
   last_ = now;
 }
@@ -56,6 +60,7 @@ void RunStats::print(std::ostream& out, double game_seconds) const {
   out << std::fixed << std::setprecision(3) << "wall time: " << wall << " s\n"
       << "game time: " << game_seconds << " s\n"
       << "frames: " << frame_ms_.size() << "\n"
+      << "first frame done: " << std::setprecision(0) << first_frame_ms_ << " ms after the program started\n"
       << std::setprecision(1) << "frames/s: " << (wall > 0 ? double(frame_ms_.size()) / wall : 0) << "\n"
       << "real-time factor: " << std::setprecision(1) << (wall > 0 ? game_seconds / wall : 0)
       << "\n"

@@ -1,6 +1,6 @@
 #pragma once
 // Statistics of one run of the game: wall time, game time, frames, the real-time factor,
-// frame-time percentiles (each frame from its start to the next one's, waits for the GPU
+// when the first frame was done, frame-time percentiles (each frame from its start to the next one's, waits for the GPU
 // included), CPU time of all threads, what was drawn and peak memory. Recording a frame
 // allocates nothing once reserved.
 
@@ -25,6 +25,7 @@ class RunStats {
   Clock::time_point last_;
   std::vector<float> frame_ms_;
   double cpu_start_ms_;
+  double first_frame_ms_ = 0;
   std::int64_t drawn_frames_ = 0, draw_calls_ = 0, triangles_ = 0;
   std::int64_t counted_frames_ = 0, shaded_pixels_ = 0;
 };
