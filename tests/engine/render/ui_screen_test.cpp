@@ -63,7 +63,7 @@ struct UiScreen : ::testing::Test, test::UiOffscreen {
     std::vector<engine::ui::AtlasPixels> pages;
     test::Textures by_id;
     for (int id = 1; const engine::Texture* t = textures.find(id); ++id)
-      pages.push_back({t->width(), t->height(), t->image().rgba});
+      pages.push_back({t->width(), t->height(), t->rgba()});
     for (int id = 1; id <= static_cast<int>(pages.size()); ++id) by_id[id] = &pages[id - 1];
     engine::ui::AtlasPixels out{kWidth, kHeight, {}};
     out.rgba.resize(std::size_t(kWidth) * kHeight * 4);
