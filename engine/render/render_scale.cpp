@@ -36,11 +36,22 @@ void RenderScale::frame_took(double seconds) {
     --settling_;
     return;
   }
+  if (holding_ > 0) --holding_;
   down_sum_ += seconds;
   up_sum_ += seconds;
   if (++down_frames_ == kWindow) {
     const double mean = down_sum_ / kWindow;
-    if (mean > *budget_ && scale_ > kLowest) return step_to(fitting(mean));
+    if (trial_) {
+      const Trial trial = *trial_;
+      trial_.reset();
+      if (mean > trial.mean * (1 - kLeastGain)) {
+        holding_ = kHold;
+        return step_to(trial.scale);
+      }
+    } else if (mean > *budget_ && scale_ > kLowest && holding_ == 0) {
+      trial_ = Trial{scale_, mean};
+      return step_to(fitting(mean));
+    }
     down_frames_ = 0;
     down_sum_ = 0;
   }

@@ -15,6 +15,12 @@ void run(RenderScale& scale, int frames, double seconds) {
   for (int i = 0; i < frames; ++i) scale.frame_took(seconds);
 }
 
+// Feeds `frames` frames whose pixel work goes with the square of the scale: `full` seconds at
+// full resolution, `fixed` more at any.
+void run_scaled(RenderScale& scale, int frames, double full, double fixed) {
+  for (int i = 0; i < frames; ++i) scale.frame_took(fixed + full * scale.scale() * scale.scale());
+}
+
 TEST(RenderScale, StaysAtFullResolutionWhileFramesFitTheirBudget) {
   RenderScale scale = RenderScale::automatic(kBudget);
   run(scale, 600, kBudget * 0.95);
@@ -28,6 +34,26 @@ TEST(RenderScale, OneSlowFrameAmongFastOnesChangesNothing) {
     scale.frame_took(kBudget * 2);  // a hitch: loading, a page fault
   }
   EXPECT_EQ(scale.scale(), 1);
+}
+
+TEST(RenderScale, AStepDownThatDoesNotMakeFramesFasterIsTakenBackAndNotRetriedForAWhile) {
+  RenderScale scale = RenderScale::automatic(kBudget);
+  run(scale, RenderScale::kWindow, kBudget * 1.5);
+  ASSERT_EQ(scale.scale(), 0.75f);
+  // Stretching the picture back up costs what the smaller picture saved.
+  run(scale, RenderScale::kSettle + RenderScale::kWindow, kBudget * 1.5);
+  EXPECT_EQ(scale.scale(), 1);
+  run(scale, RenderScale::kHold - 100, kBudget * 1.5);
+  EXPECT_EQ(scale.scale(), 1) << "held";
+  run(scale, 100 + RenderScale::kSettle + RenderScale::kWindow, kBudget * 1.5);
+  EXPECT_EQ(scale.scale(), 0.75f) << "tried again after the hold";
+}
+
+TEST(RenderScale, FramesThatGoWithTheSquareOfTheScaleSettleWhereTheyFitTheBudget) {
+  RenderScale scale = RenderScale::automatic(kBudget);
+  run_scaled(scale, 2000, kBudget * 1.7, kBudget * 0.1);
+  // 0.75: 0.1 + 1.7 * 0.5625 = 1.06 budgets, over; 0.625: 0.76, and 0.75 would not fit.
+  EXPECT_EQ(scale.scale(), 0.625f);
 }
 
 TEST(RenderScale, SlowFramesStepStraightToTheScaleThatWouldFit) {
@@ -58,7 +84,7 @@ TEST(RenderScale, ComesBackUpOnceFramesWouldFitAtTheLargerScaleAndNotBefore) {
 
 TEST(RenderScale, NeverGoesBelowItsLowestStep) {
   RenderScale scale = RenderScale::automatic(kBudget);
-  run(scale, 1000, kBudget * 10);
+  run_scaled(scale, 1000, kBudget * 10, 0);
   EXPECT_EQ(scale.scale(), RenderScale::kLowest);
 }
 
