@@ -20,7 +20,7 @@ constexpr double kSimulatedFrame = 1.0 / 60.0;
 constexpr double kFrameBudget = 1.0 / 60.0;
 
 engine::RenderScale render_scale_of(const Options& options, bool windowed) {
-  const std::string& asked = options.render_scale.empty() ? (windowed ? "auto" : "1") : options.render_scale;
+  const std::string asked = options.render_scale.empty() ? (windowed ? "auto" : "1") : options.render_scale;
   if (asked == "auto") return engine::RenderScale::automatic(kFrameBudget);
   return engine::RenderScale::fixed(std::stof(asked));
 }
@@ -43,7 +43,8 @@ int run_frames(engine::World& world, const engine::Input& input, WindowView* win
   if (!window && !options.frames && !stop_at_screenshot && !options.until_level)
     std::cerr << "school-rescue: running until interrupted (Ctrl-C)\n";
 
-  if (auto* render = world.system<engine::RenderSystem>()) render->set_render_scale(render_scale_of(options, window));
+  if (auto* render = world.system<engine::RenderSystem>())
+    render->set_render_scale(render_scale_of(options, window));
   RunStats stats;
   if (offscreen && options.stats) offscreen->count_shaded_pixels();
   int exit_code = 0;

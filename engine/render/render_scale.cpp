@@ -12,9 +12,13 @@ constexpr double kUpMargin = 0.9;
 
 }  // namespace
 
-RenderScale RenderScale::fixed(float scale) { return RenderScale(std::clamp(scale, kLowest, 1.0f), std::nullopt); }
+RenderScale RenderScale::fixed(float scale) {
+  return RenderScale(std::clamp(scale, kLowest, 1.0f), std::nullopt);
+}
 
-RenderScale RenderScale::automatic(double budget_seconds) { return RenderScale(1, budget_seconds); }
+RenderScale RenderScale::automatic(double budget_seconds) {
+  return RenderScale(1, budget_seconds);
+}
 
 // The step at which frames of `mean` seconds at this scale would fit the budget, taking the
 // whole frame as pixel work; at least one step down.

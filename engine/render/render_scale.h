@@ -19,7 +19,7 @@ class RenderScale {
   static constexpr int kSettle = 30;      // [Units: frames] after a step, before the next one
   static constexpr int kUpWindow = 60;    // [Units: frames] averaged before a step up
   static constexpr double kLeastGain = 0.1;  // a step down must make frames this much faster
-  static constexpr int kHold = 1800;      // [Units: frames] no step down after one that did not pay
+  static constexpr int kHold = 1800;  // [Units: frames] no step down after one that did not pay
 
   // Fixed at `scale` (clamped to kLowest to 1).
   static RenderScale fixed(float scale);

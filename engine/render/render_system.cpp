@@ -141,18 +141,21 @@ void RenderSystem::draw() {
   for (Camera* camera : cameras_)
     if (camera->target && camera->alive()) render(*camera);
   // Under a wholly opaque overlay (the logo's backdrop) there is no world to see.
-  if (overlay_.hides({0, 0, float(surface_.width), float(surface_.height)})) {
-  } else if (Camera* camera = main_camera()) {
+  if (!overlay_.hides({0, 0, float(surface_.width), float(surface_.height)})) draw_world();
+  if (surface_.width > 0) renderer_.draw_quads(overlay_, surface_);
+  overlay_.clear();
+  stats_ = renderer_.stats();
+  if (pixels_) stats_.shaded_pixels = pixels_->end();
+}
+
+void RenderSystem::draw_world() {
+  if (Camera* camera = main_camera()) {
     render(*camera);
   } else if (surface_.width > 0) {
     // No camera yet (a scene still loading): an empty frame rather than last frame's leftovers.
     DrawLists none;
     renderer_.draw_view(ViewSetup{}, none, surface_);
   }
-  if (surface_.width > 0) renderer_.draw_quads(overlay_, surface_);
-  overlay_.clear();
-  stats_ = renderer_.stats();
-  if (pixels_) stats_.shaded_pixels = pixels_->end();
 }
 
 void RenderSystem::render(const Camera& camera) {

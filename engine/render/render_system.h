@@ -84,6 +84,8 @@ class RenderSystem : public FrameSystem {
  private:
   template <class T>
   std::vector<T*>& list_of();
+  // The main camera's view into the surface, or an empty frame while there is no camera.
+  void draw_world();
   void render_into(const Camera& camera, const Surface& surface);
   // The surface the main camera draws into at the current scale: the surface itself at full scale.
   Surface scaled_surface();

@@ -24,8 +24,8 @@ struct Picture {
 Picture load(const std::filesystem::path& file) {
   Picture p;
   int channels = 0;
-  std::unique_ptr<unsigned char, void (*)(void*)> data(stbi_load(file.c_str(), &p.width, &p.height, &channels, 3),
-                                                       stbi_image_free);
+  std::unique_ptr<unsigned char, void (*)(void*)> data(
+      stbi_load(file.c_str(), &p.width, &p.height, &channels, 3), stbi_image_free);
   if (data) p.rgb.assign(data.get(), data.get() + std::size_t(p.width) * std::size_t(p.height) * 3);
   return p;
 }
@@ -39,12 +39,14 @@ std::vector<float> block_differences(const Picture& a, const Picture& b, int sid
       for (int y = by; y < by + side; ++y)
         for (int x = bx; x < bx + side; ++x)
           for (int c = 0; c < 3; ++c) {
-            const std::size_t at = (std::size_t(y) * std::size_t(a.width) + std::size_t(x)) * 3 + std::size_t(c);
+            const std::size_t at =
+                (std::size_t(y) * std::size_t(a.width) + std::size_t(x)) * 3 + std::size_t(c);
             sum[0][c] += a.rgb[at];
             sum[1][c] += b.rgb[at];
           }
       float worst = 0;
-      for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(sum[0][c] - sum[1][c]) / float(side * side) / 255);
+      for (int c = 0; c < 3; ++c)
+        worst = std::max(worst, std::abs(sum[0][c] - sum[1][c]) / float(side * side) / 255);
       out.push_back(worst);
     }
   return out;
@@ -53,14 +55,16 @@ std::vector<float> block_differences(const Picture& a, const Picture& b, int sid
 struct ScreenshotsOfTheSameFrame : GameBinary {
   Picture shot(const std::string& name, const std::string& options) {
     const std::filesystem::path file = home / (name + ".png");
-    const Result result = run("--autoplay --seed 7 --prefs '" + (home / (name + ".sqlite")).string() +
-                              "' --screenshot '" + file.string() + "' " + options);
+    const Result result =
+        run("--autoplay --seed 7 --prefs '" + (home / (name + ".sqlite")).string() +
+            "' --screenshot '" + file.string() + "' " + options);
     EXPECT_EQ(result.exit_code, 0) << result.err;
     return load(file);
   }
 };
 
-TEST_F(ScreenshotsOfTheSameFrame, AtThreeQuartersOfTheResolutionNothingSeenAtFullResolutionGoesMissing) {
+TEST_F(ScreenshotsOfTheSameFrame,
+       AtThreeQuartersOfTheResolutionNothingSeenAtFullResolutionGoesMissing) {
   // The yard: the heroine, a classmate and their shadows, the school's windows, the HUD.
   const std::string at = "--at-frame 300 --width 640 --height 360";
   const Picture full = shot("full", at + " --render-scale 1");
