@@ -7,6 +7,7 @@
 #include "app/window_run.h"
 #include "bench/run_stats.h"
 #include "engine/platform/input.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 namespace app {
@@ -14,6 +15,15 @@ namespace {
 
 // [Units: s] The fixed real time of one headless or offscreen frame.
 constexpr double kSimulatedFrame = 1.0 / 60.0;
+
+// [Units: s] The automatic render scale's budget for a frame.
+constexpr double kFrameBudget = 1.0 / 60.0;
+
+engine::RenderScale render_scale_of(const Options& options, bool windowed) {
+  const std::string asked = options.render_scale.empty() ? (windowed ? "auto" : "1") : options.render_scale;
+  if (asked == "auto") return engine::RenderScale::automatic(kFrameBudget);
+  return engine::RenderScale::fixed(std::stof(asked));
+}
 
 }  // namespace
 
@@ -33,7 +43,10 @@ int run_frames(engine::World& world, const engine::Input& input, WindowView* win
   if (!window && !options.frames && !stop_at_screenshot && !options.until_level)
     std::cerr << "school-rescue: running until interrupted (Ctrl-C)\n";
 
+  if (auto* render = world.system<engine::RenderSystem>())
+    render->set_render_scale(render_scale_of(options, window));
   RunStats stats;
+  if (offscreen && options.stats) offscreen->count_shaded_pixels();
   int exit_code = 0;
   for (std::int64_t frame = 1; !quit && (!options.frames || frame <= *options.frames); ++frame) {
     if (window) {
@@ -44,8 +57,13 @@ int run_frames(engine::World& world, const engine::Input& input, WindowView* win
       if (input.window().quit_requested) break;
     } else {
       world.frame(kSimulatedFrame);
+      if (offscreen) offscreen->present();
     }
     stats.frame_done();
+    if (offscreen) {
+      const engine::RenderStats& drawn = offscreen->drawn();
+      stats.drawn(drawn.draw_calls, drawn.triangles, drawn.shaded_pixels);
+    }
     if (const std::optional<int> code = verdict ? verdict() : std::nullopt) {
       exit_code = *code;
       break;

@@ -14,9 +14,10 @@ OffscreenView::OffscreenView(engine::World& world, int width, int height) : targ
   renderer_ = std::make_unique<engine::Renderer>();
   system_ = std::make_unique<engine::RenderSystem>(world, *renderer_);
   system_->set_surface(renderer_->surface_of(target_));
+  pace_ = std::make_unique<engine::SwapPace>();
 }
 
-// The render system leaves the world before the renderer and the context go.
+// The pace, the render system and the renderer go before the context.
 OffscreenView::~OffscreenView() = default;
 
 bool OffscreenView::save(const std::filesystem::path& path) {

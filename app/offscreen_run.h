@@ -21,6 +21,11 @@ class OffscreenView {
   OffscreenView(engine::World& world, int width, int height);
   ~OffscreenView();
 
+  // Ends a frame as a double-buffered swap would: waits while the GPU is two frames behind.
+  void present() { pace_->frame_issued(); }
+  // What the last frame drew; shaded pixels only once count_shaded_pixels() was called.
+  const engine::RenderStats& drawn() const { return system_->stats(); }
+  void count_shaded_pixels() { system_->count_shaded_pixels(true); }
   // Saves what the last frame drew as a PNG; false when the file could not be written.
   bool save(const std::filesystem::path& path);
 
@@ -29,6 +34,7 @@ class OffscreenView {
   std::unique_ptr<engine::Renderer> renderer_;
   engine::RenderTarget target_;
   std::unique_ptr<engine::RenderSystem> system_;
+  std::unique_ptr<engine::SwapPace> pace_;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <string>
@@ -96,6 +97,18 @@ ParseResult parse_options(int argc, char** argv) {
       ->needs(autoplay);
   cli.add_option("--lang", o.lang, "Dialog language for this run")
       ->check(CLI::IsMember({"English", "Russian"}));
+  cli.add_option("--render-scale", o.render_scale,
+                 "Share of the resolution the world is drawn at, 0.5 to 1, or auto: lowered while frames are slow "
+                 "(default auto in a window, 1 offscreen)")
+      ->check(CLI::Validator(
+          [](const std::string& value) -> std::string {
+            if (value == "auto") return {};
+            char* end = nullptr;
+            const double share = std::strtod(value.c_str(), &end);
+            if (end != value.c_str() && *end == '\0' && share >= 0.5 && share <= 1) return {};
+            return "is neither auto nor a share from 0.5 to 1";
+          },
+          "auto|0.5..1"));
 
   try {
     cli.parse(argc, argv);

@@ -28,6 +28,9 @@ struct Options {
   std::optional<int> until_level;      // quit once this level is stored and saved
   std::optional<int> die_at_step;      // with autoplay: 0 every step in turn, else that step
   std::string lang;                    // "English" or "Russian" for this run; empty: as stored
+  // "auto" or the share of the resolution the world is drawn at (0.5 to 1); empty: auto in a
+  // window, 1 offscreen (so pictures repeat exactly)
+  std::string render_scale;
 };
 
 // What parsing the command line came to.

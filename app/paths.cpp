@@ -37,4 +37,10 @@ std::filesystem::path cache_dir() {
   return base("XDG_CACHE_HOME", ".cache") / "school-rescue";
 }
 
+std::filesystem::path program_dir() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : program.parent_path();
+}
+
 }  // namespace app

@@ -12,5 +12,7 @@ std::filesystem::path data_dir();
 std::filesystem::path state_dir();
 // $XDG_CACHE_HOME/school-rescue, default ~/.cache/school-rescue: the baked walk mesh.
 std::filesystem::path cache_dir();
+// The folder of the running program: what the build made beside it (the walk mesh's bake).
+std::filesystem::path program_dir();
 
 }  // namespace app

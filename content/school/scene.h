@@ -35,13 +35,16 @@ engine::Object& build_school(engine::World& world);
 
 // The bake input of the whole school, every gate closed.
 engine::WalkMeshInput walk_mesh_input();
-// Loads the school's walk mesh from `cache_folder` (file "school.walkmesh"), baking and writing
-// it when missing or stale; an empty folder bakes without a cache.
+// Loads the school's walk mesh from `cache_folder` (file "school.walkmesh") or the shipped bake,
+// baking and writing it when both are missing or stale; an empty folder bakes without a cache.
 std::unique_ptr<engine::WalkMesh> load_walk_mesh(const std::filesystem::path& cache_folder);
 
 // Where the game scene keeps the baked walk mesh; empty (the default) bakes on every load.
 void set_walk_mesh_cache(std::filesystem::path folder);
 const std::filesystem::path& walk_mesh_cache();
+// Where a bake made with the program lies (only read), for load_walk_mesh to use when the cache
+// has none that fits: a first start then needs no bake. Empty (the default): none.
+void set_shipped_walk_mesh(std::filesystem::path folder);
 
 // The school in the game scene: build_school, and the walk mesh handed to the world's
 // NavigationSystem when it has one.

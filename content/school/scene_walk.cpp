@@ -23,6 +23,11 @@ std::filesystem::path& cache_folder() {
   return folder;
 }
 
+std::filesystem::path& shipped_folder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
 }  // namespace
 
 engine::WalkMeshInput walk_mesh_input() {
@@ -39,10 +44,11 @@ engine::WalkMeshInput walk_mesh_input() {
 
 std::unique_ptr<engine::WalkMesh> load_walk_mesh(const std::filesystem::path& folder) {
   if (folder.empty()) return engine::WalkMesh::bake(walk_mesh_input());
-  return engine::WalkMesh::load_or_bake(walk_mesh_input(), folder, "school");
+  return engine::WalkMesh::load_or_bake(walk_mesh_input(), folder, "school", shipped_folder());
 }
 
 void set_walk_mesh_cache(std::filesystem::path folder) { cache_folder() = std::move(folder); }
 const std::filesystem::path& walk_mesh_cache() { return cache_folder(); }
+void set_shipped_walk_mesh(std::filesystem::path folder) { shipped_folder() = std::move(folder); }
 
 }  // namespace content::school

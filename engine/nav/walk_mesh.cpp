@@ -97,12 +97,16 @@ std::unique_ptr<WalkMesh> WalkMesh::bake(const WalkMeshInput& input) {
 
 std::unique_ptr<WalkMesh> WalkMesh::load_or_bake(const WalkMeshInput& input,
                                                  const std::filesystem::path& folder,
-                                                 std::string_view name) {
-  const std::filesystem::path file = folder / (std::string(name) + ".walkmesh");
+                                                 std::string_view name,
+                                                 const std::filesystem::path& shipped) {
+  const std::string file_name = std::string(name) + ".walkmesh";
+  const std::filesystem::path file = folder / file_name;
   const std::uint64_t hash = hash_input(input);
-  if (auto cached = read_cached_tile(file, hash)) {
-    if (auto data = open_tile(*cached, input.gates))
-      return std::unique_ptr<WalkMesh>(new WalkMesh(std::move(data), Origin::kLoadedFromCache));
+  for (const std::filesystem::path& where : {file, shipped.empty() ? file : shipped / file_name}) {
+    if (auto cached = read_cached_tile(where, hash)) {
+      if (auto data = open_tile(*cached, input.gates))
+        return std::unique_ptr<WalkMesh>(new WalkMesh(std::move(data), Origin::kLoadedFromCache));
+    }
   }
   std::error_code error;
   if (std::filesystem::exists(file, error))

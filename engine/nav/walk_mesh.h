@@ -33,10 +33,12 @@ class WalkMesh {
   // Bakes `input`; throws DataError for malformed geometry or a bake that yields nothing.
   static std::unique_ptr<WalkMesh> bake(const WalkMeshInput& input);
   // Loads the bake of `input` from `folder`/`name`.walkmesh when that file holds exactly this
-  // input's bake; otherwise bakes and rewrites the file. A damaged file is never trusted.
+  // input's bake, else from the same name in `shipped` (a bake made with the program, only
+  // read); otherwise bakes and rewrites the file in `folder`. A damaged file is never trusted.
   static std::unique_ptr<WalkMesh> load_or_bake(const WalkMeshInput& input,
                                                 const std::filesystem::path& folder,
-                                                std::string_view name = "walk");
+                                                std::string_view name = "walk",
+                                                const std::filesystem::path& shipped = {});
   ~WalkMesh();
   WalkMesh(const WalkMesh&) = delete;
   WalkMesh& operator=(const WalkMesh&) = delete;

@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/data_error.h"
@@ -32,13 +34,25 @@ struct FreeType {
   }
 };
 
-// The coverage of a rendered glyph as white with that alpha.
-Image coverage_image(const FT_Bitmap& bitmap) {
-  Image image(int(bitmap.width), int(bitmap.rows), 0x00ffffff);
+// A rendered glyph's coverage, a byte a pixel.
+struct Coverage {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> alpha;
+};
+
+Coverage coverage_of(const FT_Bitmap& bitmap) {
+  Coverage c{int(bitmap.width), int(bitmap.rows), std::vector<std::uint8_t>(std::size_t(bitmap.width) * bitmap.rows)};
   for (unsigned y = 0; y < bitmap.rows; ++y)
     for (unsigned x = 0; x < bitmap.width; ++x)
-      image.rgba[(std::size_t(y) * bitmap.width + x) * 4 + 3] = bitmap.buffer[int(y) * bitmap.pitch + int(x)];
-  return image;
+      c.alpha[std::size_t(y) * bitmap.width + x] = bitmap.buffer[int(y) * bitmap.pitch + int(x)];
+  return c;
+}
+
+// Copies `source` into `page` with its top left at (x, y); it must fit.
+void blit(const Coverage& source, Coverage& page, int x, int y) {
+  for (int row = 0; row < source.height; ++row)
+    std::copy_n(source.alpha.begin() + std::ptrdiff_t(row) * source.width, source.width,
+                page.alpha.begin() + std::ptrdiff_t(y + row) * page.width + x);
 }
 
 }  // namespace
@@ -57,7 +71,7 @@ GlyphAtlas GlyphAtlas::load(const std::filesystem::path& font, int pixel_size) {
   struct Rendered {
     char32_t code;
     Glyph glyph;
-    Image image;
+    Coverage image;
   };
   std::vector<Rendered> rendered;
   for (char32_t c : character_set()) {
@@ -67,7 +81,7 @@ GlyphAtlas GlyphAtlas::load(const std::filesystem::path& font, int pixel_size) {
     g.size = {float(slot->bitmap.width), float(slot->bitmap.rows)};
     g.offset = {float(slot->bitmap_left), -float(slot->bitmap_top)};
     g.advance = float(slot->advance.x) / 64.0f;
-    rendered.push_back({c, g, coverage_image(slot->bitmap)});
+    rendered.push_back({c, g, coverage_of(slot->bitmap)});
   }
 
   // A page tall enough for every glyph, on shelves of the line height.
@@ -76,22 +90,22 @@ GlyphAtlas GlyphAtlas::load(const std::filesystem::path& font, int pixel_size) {
     AtlasPacker packer(side, height, 2);
     const auto white_at = packer.place(4, 4);
     bool fits = white_at.has_value();
-    Image page(side, height, 0x00ffffff);
+    Coverage page{side, height, std::vector<std::uint8_t>(std::size_t(side) * std::size_t(height))};
     for (Rendered& r : rendered) {
       const auto at = packer.place(r.image.width, r.image.height);
       if (!at) {
         fits = false;
         break;
       }
-      page.blit(r.image, at->x, at->y);
+      blit(r.image, page, at->x, at->y);
       r.glyph.uv = uv_of(*at, {r.image.width, r.image.height}, {side, height});
     }
     if (!fits) continue;
-    page.blit(Image(4, 4, 0xffffffff), white_at->x, white_at->y);
+    blit(Coverage{4, 4, std::vector<std::uint8_t>(16, 255)}, page, white_at->x, white_at->y);
     // The middle of the patch: linear filtering never reaches its transparent border.
     atlas.white_ = uv_of(*white_at + 1, {2, 2}, {side, height});
     for (const Rendered& r : rendered) atlas.glyphs_[r.code] = r.glyph;
-    atlas.texture_ = std::make_shared<Texture>(std::move(page));
+    atlas.texture_ = std::make_shared<Texture>(Texture::coverage(side, height, std::move(page.alpha)));
     return atlas;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -36,6 +37,18 @@ void Image::blit(const Image& source, int x, int y) {
 Vec4 hex_color(std::uint32_t rrggbb, float alpha) {
   return {((rrggbb >> 16) & 0xff) / 255.0f, ((rrggbb >> 8) & 0xff) / 255.0f, (rrggbb & 0xff) / 255.0f,
           alpha};
+}
+
+bool Image::opaque_within(Vec2 min, Vec2 max) const {
+  if (rgba.empty()) return false;
+  // A filtered lookup reaches half a pixel beyond its point: one pixel of margin covers it.
+  const auto first = [](float t, int size) { return std::clamp(int(std::floor(t * float(size))) - 1, 0, size - 1); };
+  const auto last = [](float t, int size) { return std::clamp(int(std::ceil(t * float(size))), 0, size - 1); };
+  const Vec2 lo = glm::min(min, max), hi = glm::max(min, max);
+  for (int y = first(lo.y, height); y <= last(hi.y, height); ++y)
+    for (int x = first(lo.x, width); x <= last(hi.x, width); ++x)
+      if (rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4 + 3] != 255) return false;
+  return true;
 }
 
 std::uint32_t pack_color(Vec4 color) {

@@ -22,6 +22,9 @@ struct Image {
   void set_pixel(int x, int y, Vec4 color);
   // Copies `source` with its top left at (x, y); it must fit.
   void blit(const Image& source, int x, int y);
+  // Whether every pixel that filtered lookups between texture coordinates `min` and `max` can
+  // reach is wholly opaque.
+  bool opaque_within(Vec2 min, Vec2 max) const;
 };
 
 // Linear 0..1 channels from 0xRRGGBB.

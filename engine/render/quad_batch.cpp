@@ -1,6 +1,7 @@
 #include "engine/render/quad_batch.h"
 
 #include "engine/render/image.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -15,14 +16,40 @@ QuadBatch::Run& QuadBatch::run_for(const Texture* texture) {
   return runs_.emplace_back(Run{texture, clipped_, scissor_, std::uint32_t(vertices_.size() / 4), 0});
 }
 
+namespace {
+
+float area_of(const Rect& r) { return r.w * r.h; }
+
+// The upright rectangle the corners (clockwise from the top left) make, if they make one.
+bool upright(std::span<const Vec2, 4> c, Rect& out) {
+  if (c[0].y != c[1].y || c[1].x != c[2].x || c[2].y != c[3].y || c[3].x != c[0].x) return false;
+  if (c[2].x < c[0].x || c[2].y < c[0].y) return false;
+  out = {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  return true;
+}
+
+}  // namespace
+
 void QuadBatch::quad(const Rect& a, Vec4 color, const Texture* texture, UvRect uv) {
   const Vec2 corners[4] = {{a.x, a.y}, {a.x + a.w, a.y}, {a.x + a.w, a.y + a.h}, {a.x, a.y + a.h}};
   quad(corners, color, texture, uv);
 }
 
+bool QuadBatch::hides(const Rect& a) const {
+  return opaque_.x <= a.x && opaque_.y <= a.y && opaque_.x + opaque_.w >= a.x + a.w &&
+         opaque_.y + opaque_.h >= a.y + a.h && area_of(opaque_) > 0;
+}
+
 void QuadBatch::quad(std::span<const Vec2, 4> c, Vec4 color, const Texture* texture, UvRect uv) {
-  ++run_for(texture).quads;
   const std::uint32_t packed = pack_color(color);
+  // Wholly transparent (a window faded out): blending would leave every pixel as it was, at the
+  // cost of shading them all.
+  if ((packed >> 24) == 0) return;
+  Rect rect;
+  if (!clipped_ && (packed >> 24) == 255 && upright(c, rect) && area_of(rect) > area_of(opaque_) &&
+      (!texture || texture->image().opaque_within(uv.min, uv.max)))
+    opaque_ = rect;
+  ++run_for(texture).quads;
   const Vec2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
   for (int i = 0; i < 4; ++i) vertices_.push_back({Vec3(c[std::size_t(i)], 0), uvs[i], packed});
 }
@@ -38,6 +65,7 @@ void QuadBatch::clear() {
   vertices_.clear();
   runs_.clear();
   clipped_ = false;
+  opaque_ = {};
 }
 
 }  // namespace engine

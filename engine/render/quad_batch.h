@@ -42,7 +42,8 @@ class QuadBatch {
     std::uint32_t quads;
   };
 
-  // `area` of the screen shows `uv` of `texture` (null: plain colour) times `color`.
+  // `area` of the screen shows `uv` of `texture` (null: plain colour) times `color`. Quads whose
+  // colour is wholly transparent are left out.
   void quad(const Rect& area, Vec4 color, const Texture* texture = nullptr, UvRect uv = {});
   // Any four corners (a turned icon), clockwise from the top left, with their uv corners alike.
   void quad(std::span<const Vec2, 4> corners, Vec4 color, const Texture* texture, UvRect uv);
@@ -52,6 +53,9 @@ class QuadBatch {
   void clear();
 
   bool empty() const { return runs_.empty(); }
+  // Whether one wholly opaque, unclipped quad (its colour and what it shows of its texture)
+  // covers all of `area`: then nothing drawn under the batch there can show.
+  bool hides(const Rect& area) const;
   std::span<const SpriteVertex> vertices() const { return vertices_; }
   std::span<const Run> runs() const { return runs_; }
 
@@ -62,6 +66,7 @@ class QuadBatch {
   std::vector<Run> runs_;
   bool clipped_ = false;
   Rect scissor_;
+  Rect opaque_;  // the largest wholly opaque, unclipped, upright quad so far
 };
 
 }  // namespace engine

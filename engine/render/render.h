@@ -35,3 +35,4 @@
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sun.h"
+#include "engine/render/swap_pace.h"

@@ -1,5 +1,7 @@
 #include "engine/render/render_system.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
 #include "engine/render/line_renderer.h"
@@ -110,24 +112,60 @@ Sun* RenderSystem::sun() const {
   return nullptr;
 }
 
+void RenderSystem::count_shaded_pixels(bool on) {
+  if (on && !pixels_) pixels_ = std::make_unique<PixelCounter>();
+  if (!on) pixels_.reset();
+}
+
+void RenderSystem::time_frame() {
+  const auto now = std::chrono::steady_clock::now();
+  if (last_draw_ != std::chrono::steady_clock::time_point{})
+    scale_.frame_took(std::chrono::duration<double>(now - last_draw_).count());
+  last_draw_ = now;
+}
+
+Surface RenderSystem::scaled_surface() {
+  if (scale_.scale() >= 1 || surface_.width <= 0) return surface_;
+  const int width = std::max(1, int(float(surface_.width) * scale_.scale() + 0.5f));
+  const int height = std::max(1, int(float(surface_.height) * scale_.scale() + 0.5f));
+  if (!scaled_ || scaled_->width() != width || scaled_->height() != height)
+    scaled_ = std::make_unique<RenderTarget>(width, height);
+  return renderer_.surface_of(*scaled_);
+}
+
 void RenderSystem::draw() {
   if (!drawing) return;
+  time_frame();
   renderer_.reset_stats();
+  if (pixels_) pixels_->begin();
   for (Camera* camera : cameras_)
     if (camera->target && camera->alive()) render(*camera);
-  if (Camera* camera = main_camera()) render(*camera);
-  else if (surface_.width > 0) {
+  // Under a wholly opaque overlay (the logo's backdrop) there is no world to see.
+  if (!overlay_.hides({0, 0, float(surface_.width), float(surface_.height)})) draw_world();
+  if (surface_.width > 0) renderer_.draw_quads(overlay_, surface_);
+  overlay_.clear();
+  stats_ = renderer_.stats();
+  if (pixels_) stats_.shaded_pixels = pixels_->end();
+}
+
+void RenderSystem::draw_world() {
+  if (Camera* camera = main_camera()) {
+    render(*camera);
+  } else if (surface_.width > 0) {
     // No camera yet (a scene still loading): an empty frame rather than last frame's leftovers.
     DrawLists none;
     renderer_.draw_view(ViewSetup{}, none, surface_);
   }
-  if (surface_.width > 0) renderer_.draw_quads(overlay_, surface_);
-  overlay_.clear();
-  stats_ = renderer_.stats();
 }
 
 void RenderSystem::render(const Camera& camera) {
-  const Surface surface = camera.target ? renderer_.surface_of(*camera.target) : surface_;
+  if (camera.target) return render_into(camera, renderer_.surface_of(*camera.target));
+  const Surface scaled = scaled_surface();
+  render_into(camera, scaled);
+  if (scaled.framebuffer != surface_.framebuffer) renderer_.upscale(scaled, surface_);
+}
+
+void RenderSystem::render_into(const Camera& camera, const Surface& surface) {
   if (surface.width <= 0 || surface.height <= 0) return;
   const ViewSetup view = view_of(camera, surface);
   gather(camera, view, pixels_per_metre(view, surface));

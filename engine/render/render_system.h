@@ -9,9 +9,14 @@
 // Costs: per frame, a pass over the listed components and a sort of the visible ones; no
 // allocation once the lists have grown.
 
+#include <chrono>
+#include <memory>
 #include <vector>
 
+#include "engine/render/pixel_counter.h"
 #include "engine/render/quad_batch.h"
+#include "engine/render/render_scale.h"
+#include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_system.h"
 
@@ -46,9 +51,15 @@ class RenderSystem : public FrameSystem {
   QuadBatch& overlay() { return overlay_; }
   // While false, draw() does nothing (a minimised window).
   bool drawing = true;
+  // The resolution the main camera draws the world at, as a share of the surface's (the overlay
+  // always gets the whole); an automatic scale times the frames itself, from draw to draw.
+  void set_render_scale(const RenderScale& scale) { scale_ = scale; }
+  const RenderScale& render_scale() const { return scale_; }
+  // Whether stats() counts shaded pixels (a query per frame, read a few frames late).
+  void count_shaded_pixels(bool on);
 
   void draw() override;
-  // Draws `camera` now into its target, or into the surface when it has none.
+  // Draws `camera` now into its target, or into the surface when it has none (at the render scale).
   void render(const Camera& camera);
 
   // The camera tagged "MainCamera" without a target, else the first listed without one; or null.
@@ -73,6 +84,12 @@ class RenderSystem : public FrameSystem {
  private:
   template <class T>
   std::vector<T*>& list_of();
+  // The main camera's view into the surface, or an empty frame while there is no camera.
+  void draw_world();
+  void render_into(const Camera& camera, const Surface& surface);
+  // The surface the main camera draws into at the current scale: the surface itself at full scale.
+  Surface scaled_surface();
+  void time_frame();
   void gather(const Camera& camera, const ViewSetup& view, float pixels_per_metre);
   ViewSetup view_of(const Camera& camera, const Surface& surface) const;
 
@@ -82,6 +99,10 @@ class RenderSystem : public FrameSystem {
   QuadBatch overlay_;
   DrawLists lists_;
   RenderStats stats_;
+  std::unique_ptr<PixelCounter> pixels_;
+  RenderScale scale_ = RenderScale::fixed(1);
+  std::unique_ptr<RenderTarget> scaled_;
+  std::chrono::steady_clock::time_point last_draw_{};
   std::vector<MeshRenderer*> meshes_;
   std::vector<Camera*> cameras_;
   std::vector<Sun*> suns_;

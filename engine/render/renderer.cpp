@@ -43,6 +43,17 @@ Image soft_dot() {
   return image;
 }
 
+// One byte a texel, read as white with that alpha.
+void upload_coverage(const Texture& texture) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+               texture.coverage_alpha().data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
 }  // namespace
 
 void DrawLists::clear() {
@@ -196,9 +207,12 @@ void Renderer::bind_texture(int unit, const Texture* texture) {
     glBindTexture(GL_TEXTURE_2D, gpu.names[0]);
   }
   if (gpu.revision != texture->revision()) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->image().rgba.data());
+    if (texture->is_coverage()) upload_coverage(*texture);
+    else {
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   texture->image().rgba.data());
+    }
     gpu.revision = texture->revision();
   }
 }
@@ -221,6 +235,14 @@ Surface Renderer::surface_of(const RenderTarget& target) {
       log_error("a render target of ", target.width(), " x ", target.height(), " is incomplete");
   }
   return {gpu.names[0], target.width(), target.height()};
+}
+
+void Renderer::upscale(const Surface& from, const Surface& to) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, to.width, to.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
 }
 
 Image Renderer::read_pixels(const Surface& surface) {

@@ -72,6 +72,9 @@ struct DrawLists {
 struct RenderStats {
   int draw_calls = 0;
   std::int64_t triangles = 0;
+  // Fragments that passed the depth test in a frame a few frames back (RenderSystem's
+  // count_shaded_pixels), or -1 when not counted.
+  std::int64_t shaded_pixels = -1;
 };
 
 class Renderer {
@@ -89,6 +92,8 @@ class Renderer {
 
   // Clears `surface` to the background and draws the view.
   void draw_view(const ViewSetup& view, DrawLists& lists, const Surface& surface);
+  // Stretches what `from` holds over the whole of `to`, filtered.
+  void upscale(const Surface& from, const Surface& to);
   // Draws the batch over what `surface` holds.
   void draw_quads(const QuadBatch& batch, const Surface& surface);
   // The framebuffer of `target`, made on first use.

@@ -78,7 +78,8 @@ TEST_F(CommandLineTest, WrongOptionsGiveOneLineAndExitCodeTwo) {
        {"--no-such-option", "--frames many", "--level 16", "--pass 0", "--headless --die-at-step 2",
         "--autoplay --die-at-step 0", "--autoplay --die-at-step some", "--seed -1",
         "--seed 18446744073709551616", "--seed ''", "--seed 0x10", "--frames 0",
-        "--frames 9223372036854775808", "--version --bogus", "--help --bogus", "--prefs ''"}) {
+        "--frames 9223372036854775808", "--version --bogus", "--help --bogus", "--prefs ''",
+        "--render-scale 0.3", "--render-scale fast"}) {
     const Result result = run(arguments);
     EXPECT_EQ(result.exit_code, 2) << arguments;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;

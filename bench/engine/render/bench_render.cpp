@@ -11,36 +11,13 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <deque>
 
 #include "bench/engine/render/demo_scene.h"
 #include "engine/render/gl.h"
 #include "engine/store/pref_store.h"
 
 namespace {
-
-// Holds the CPU back while the GPU is more than two frames behind, as a swap chain would.
-class SwapChainPace {
- public:
-  ~SwapChainPace() {
-    for (GLsync fence : fences_) glDeleteSync(fence);
-  }
-  void frame_drawn() {
-    fences_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
-    glFlush();
-    if (fences_.size() <= kFramesInFlight) return;
-    glClientWaitSync(fences_.front(), 0, kForever);
-    glDeleteSync(fences_.front());
-    fences_.pop_front();
-  }
-
- private:
-  static constexpr std::size_t kFramesInFlight = 2;
-  static constexpr std::uint64_t kForever = 10'000'000'000;  // [Units: ns] far beyond any frame
-  std::deque<GLsync> fences_;
-};
 
 double cpu_ms(clockid_t clock) {
   timespec t{};
@@ -67,7 +44,7 @@ void BM_OffscreenClassroom1280x720(benchmark::State& state) {
   const engine::GlyphAtlas font = engine::GlyphAtlas::load(engine::kDefaultFont, 32);
 
   double draw_ms = 0, gather_ms = 0;
-  SwapChainPace pace;
+  engine::SwapPace pace;
   const auto frame = [&] {
     system.drawing = false;
     world.frame(1.0 / 60);
@@ -76,7 +53,7 @@ void BM_OffscreenClassroom1280x720(benchmark::State& state) {
     const double start = thread_cpu_ms();
     system.draw();
     draw_ms += thread_cpu_ms() - start;
-    pace.frame_drawn();
+    pace.frame_issued();
   };
   frame();  // uploads
   draw_ms = 0;

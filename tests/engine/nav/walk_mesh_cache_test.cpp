@@ -61,6 +61,25 @@ TEST_F(WalkMeshCache, RebakesWhenTheGeometryOrTheSettingsChange) {
   EXPECT_EQ(load(renamed)->origin(), Origin::kLoadedFromCache);
 }
 
+TEST_F(WalkMeshCache, AShippedBakeIsLoadedWhenTheFolderHasNoneAndAStaleOneIsBakedOver) {
+  const fs::path shipped = folder / "shipped";
+  const auto input = test::two_rooms();
+  WalkMesh::load_or_bake(input, shipped);  // what the build lays beside the program
+  const fs::path cache = folder / "cache";
+  const auto first_start = WalkMesh::load_or_bake(input, cache, "walk", shipped);
+  EXPECT_EQ(first_start->origin(), Origin::kLoadedFromCache);
+  EXPECT_TRUE(first_start->reachable(test::kRoomA, test::kRoomB));
+  EXPECT_FALSE(fs::exists(cache / "walk.walkmesh")) << "nothing to write: the shipped bake fits";
+
+  auto changed = input;
+  changed.geometry.vertices[0].x -= 0.5f;
+  EXPECT_EQ(WalkMesh::load_or_bake(changed, cache, "walk", shipped)->origin(), Origin::kBaked);
+  EXPECT_EQ(WalkMesh::load_or_bake(changed, cache, "walk", shipped)->origin(), Origin::kLoadedFromCache)
+      << "the new bake went to the cache";
+  EXPECT_EQ(WalkMesh::load_or_bake(input, cache, "walk", shipped)->origin(), Origin::kLoadedFromCache)
+      << "the shipped bake is still there for the old input";
+}
+
 TEST_F(WalkMeshCache, GateStateIsNotPartOfTheBake) {
   load(test::two_rooms(true));
   const auto closed = load(test::two_rooms(false));

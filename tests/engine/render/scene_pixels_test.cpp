@@ -177,6 +177,29 @@ TEST_F(ScenePixels, DisabledRendererIsNotDrawnAndComesBackWhenEnabled) {
   EXPECT_TRUE(near_color(frame().pixel(32, 32), {1, 1, 0, 1}));
 }
 
+TEST_F(ScenePixels, AtHalfScaleTheWorldStillFillsTheSurfaceAndTheOverlayKeepsWholePixels) {
+  camera();
+  shape(engine::make_box({2, 2, 2}), unlit({1, 1, 0, 1}));
+  system->set_render_scale(engine::RenderScale::fixed(0.5f));
+  system->overlay().quad({5, 5, 1, 1}, {1, 1, 1, 1});
+  const engine::Image image = frame();
+  EXPECT_TRUE(near_color(image.pixel(32, 32), {1, 1, 0, 1})) << "the world, stretched";
+  EXPECT_TRUE(near_color(image.pixel(kSize - 1, kSize - 1), {0, 0, 0, 1})) << "the background to the corner";
+  EXPECT_TRUE(near_color(image.pixel(5, 5), {1, 1, 1, 1})) << "the overlay's pixel";
+  EXPECT_TRUE(near_color(image.pixel(6, 5), {0, 0, 0, 1})) << "and not its neighbour";
+  EXPECT_TRUE(near_color(image.pixel(4, 5), {0, 0, 0, 1}));
+}
+
+TEST_F(ScenePixels, TheWorldUnderAWhollyOpaqueOverlayIsNotDrawnAndComesBackWithoutIt) {
+  camera();
+  shape(engine::make_box({2, 2, 2}), unlit({1, 1, 0, 1}));
+  system->overlay().quad({0, 0, kSize, kSize}, {0, 0, 1, 1});
+  EXPECT_TRUE(near_color(frame().pixel(32, 32), {0, 0, 1, 1}));
+  EXPECT_EQ(system->stats().draw_calls, 1) << "the overlay alone";
+  system->overlay().quad({0, 0, kSize, kSize}, {0, 0, 1, 0.5f});
+  EXPECT_TRUE(near_color(frame().pixel(32, 32), {0.5f, 0.5f, 0.5f, 1}));
+}
+
 TEST_F(ScenePixels, CameraWithATargetDrawsIntoItsTexture) {
   camera();
   engine::Camera& icon = camera({0, 0, -5});

@@ -62,6 +62,17 @@ TEST_F(TextPixels, ScissorClipsQuadsToItsRectangle) {
   EXPECT_TRUE(near_color(image.pixel(50, 62), {1, 0, 0, 1})) << "after the clip ends";
 }
 
+TEST_F(TextPixels, ACoverageTextureDrawsAsWhiteWithItsAlphaTimesTheColour) {
+  // A quarter covered on the left, wholly on the right; near the ends filtering reads one texel.
+  std::vector<std::uint8_t> alpha = {64, 255};
+  const auto coverage = std::make_shared<engine::Texture>(engine::Texture::coverage(2, 1, alpha));
+  system->overlay().quad({0, 0, 64, 64}, {1, 0.5f, 1, 1}, coverage.get());
+  const engine::Image image = frame();
+  EXPECT_TRUE(near_color(image.pixel(8, 32), {0.25f, 0.125f, 0.25f, 1}, 0.03f));
+  EXPECT_TRUE(near_color(image.pixel(56, 32), {1, 0.5f, 1, 1}, 0.03f));
+  EXPECT_EQ(coverage->rgba(), (std::vector<std::uint8_t>{255, 255, 255, 64, 255, 255, 255, 255}));
+}
+
 TEST_F(TextPixels, OverlayIsDrawnOnceThenEmptied) {
   system->overlay().quad({0, 0, 64, 64}, {1, 1, 1, 0.5f});
   EXPECT_TRUE(near_color(frame().pixel(32, 32), {0.5f, 0.5f, 0.5f, 1}));

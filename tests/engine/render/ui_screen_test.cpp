@@ -63,7 +63,7 @@ struct UiScreen : ::testing::Test, test::UiOffscreen {
     std::vector<engine::ui::AtlasPixels> pages;
     test::Textures by_id;
     for (int id = 1; const engine::Texture* t = textures.find(id); ++id)
-      pages.push_back({t->width(), t->height(), t->image().rgba});
+      pages.push_back({t->width(), t->height(), t->rgba()});
     for (int id = 1; id <= static_cast<int>(pages.size()); ++id) by_id[id] = &pages[id - 1];
     engine::ui::AtlasPixels out{kWidth, kHeight, {}};
     out.rgba.resize(std::size_t(kWidth) * kHeight * 4);
@@ -167,6 +167,50 @@ TEST(DrawUi, ClipsBecomeScissorsOnWholePixelsThatEndWithTheList) {
   EXPECT_EQ(clipped.scissor.w, 41);
   EXPECT_EQ(clipped.scissor.h, 39);
   EXPECT_FALSE(batch.runs()[1].clipped);
+}
+
+TEST(QuadBatch, LeavesOutQuadsThatAreWhollyTransparentAndKeepsFaintOnes) {
+  engine::QuadBatch batch;
+  batch.quad({0, 0, 1280, 720}, {0, 0, 0, 0});      // a faded-out window's backdrop
+  batch.quad({0, 0, 1280, 720}, {1, 1, 1, 0.001f});  // rounds to nothing in a byte
+  batch.quad({0, 0, 10, 10}, {1, 1, 1, 0.01f});
+  ASSERT_EQ(batch.runs().size(), 1u);
+  EXPECT_EQ(batch.runs()[0].quads, 1u);
+  EXPECT_EQ(batch.vertices().size(), 4u);
+}
+
+TEST(QuadBatch, HidesWhatIsUnderItOnlyWithOneWhollyOpaqueQuadOverAll) {
+  // A 4 x 4 texture, opaque but for its top left pixel.
+  engine::Image image(4, 4, 0xffffffff);
+  image.set_pixel(0, 0, {1, 1, 1, 0.5f});
+  const engine::Texture texture(image);
+  const engine::Rect screen{0, 0, 100, 50};
+  struct Case {
+    const char* what;
+    engine::Rect area;
+    float alpha;
+    const engine::Texture* texture;
+    engine::UvRect uv;
+    bool clipped;
+    bool hides;
+  };
+  const engine::UvRect right_half{{0.5f, 0}, {1, 1}};
+  for (const Case& c : {
+           Case{"a plain opaque quad over all", {-5, -5, 110, 60}, 1, nullptr, {}, false, true},
+           Case{"one a pixel short", {0, 0, 99, 50}, 1, nullptr, {}, false, false},
+           Case{"a nearly opaque one", screen, 0.99f, nullptr, {}, false, false},
+           Case{"a clipped one", screen, 1, nullptr, {}, true, false},
+           Case{"a texture's opaque part", screen, 1, &texture, right_half, false, true},
+           Case{"a part that filtering takes the translucent pixel into", screen, 1, &texture,
+                {{0.3f, 0.3f}, {1, 1}}, false, false},
+       }) {
+    engine::QuadBatch batch;
+    if (c.clipped) batch.set_scissor({0, 0, 200, 200});
+    batch.quad(c.area, {1, 1, 1, c.alpha}, c.texture, c.uv);
+    EXPECT_EQ(batch.hides(screen), c.hides) << c.what;
+    batch.clear();
+    EXPECT_FALSE(batch.hides(screen)) << c.what << ", once cleared";
+  }
 }
 
 TEST(DrawUi, TextureIdsFindTheirTexturesAndCornersKeepTheirOwnUvs) {
