@@ -8,13 +8,6 @@
 
 namespace {
 
-float percentile(std::vector<float> sorted, double p) {
-  if (sorted.empty()) return 0;
-  std::sort(sorted.begin(), sorted.end());
-  const auto index = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
-  return sorted[index];
-}
-
 double peak_memory_mb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -31,13 +24,13 @@ double process_cpu_ms() {
 // When the program started, near enough: static objects are made before main.
 const std::chrono::steady_clock::time_point g_program_start = std::chrono::steady_clock::now();
 
-double per(std::int64_t sum, std::int64_t count) { return count ? double(sum) / double(count) : 0; }
+double per(std::int64_t sum, std::int64_t count) {
+  return count ? double(sum) / double(count) : 0;
+}
 
 }  // namespace
 
-RunStats::RunStats() : start_(Clock::now()), last_(start_), cpu_start_ms_(process_cpu_ms()) {
-  frame_ms_.reserve(1 << 16);
-}
+RunStats::RunStats() : start_(Clock::now()), last_(start_), cpu_start_ms_(process_cpu_ms()) {}
 
 void RunStats::drawn(int draw_calls, std::int64_t triangles, std::int64_t shaded_pixels) {
   ++drawn_frames_;
@@ -50,8 +43,9 @@ void RunStats::drawn(int draw_calls, std::int64_t triangles, std::int64_t shaded
 
 void RunStats::frame_done() {
   const auto now = Clock::now();
-  if (frame_ms_.empty()) first_frame_ms_ = std::chrono::duration<double, std::milli>(now - g_program_start).count();
-  frame_ms_.push_back(std::chrono::duration<float, std::milli>(now - last_).count());
+  if (frame_ms_.count() == 0)
+    first_frame_ms_ = std::chrono::duration<double, std::milli>(now - g_program_start).count();
+  frame_ms_.add(std::chrono::duration<double, std::milli>(now - last_).count());
   last_ = now;
 }
 
@@ -59,19 +53,23 @@ void RunStats::print(std::ostream& out, double game_seconds) const {
   const double wall = std::chrono::duration<double>(Clock::now() - start_).count();
   out << std::fixed << std::setprecision(3) << "wall time: " << wall << " s\n"
       << "game time: " << game_seconds << " s\n"
-      << "frames: " << frame_ms_.size() << "\n"
-      << "first frame done: " << std::setprecision(0) << first_frame_ms_ << " ms after the program started\n"
-      << std::setprecision(1) << "frames/s: " << (wall > 0 ? double(frame_ms_.size()) / wall : 0) << "\n"
+      << "frames: " << frame_ms_.count() << "\n"
+      << "first frame done: " << std::setprecision(0) << first_frame_ms_
+      << " ms after the program started\n"
+      << std::setprecision(1) << "frames/s: " << (wall > 0 ? double(frame_ms_.count()) / wall : 0)
+      << "\n"
       << "real-time factor: " << std::setprecision(1) << (wall > 0 ? game_seconds / wall : 0)
       << "\n"
-      << std::setprecision(3) << "frame time p50 / p90 / p99 / max: "
-      << percentile(frame_ms_, 0.50) << " / " << percentile(frame_ms_, 0.90) << " / "
-      << percentile(frame_ms_, 0.99) << " / " << percentile(frame_ms_, 1.0) << " ms\n"
+      << std::setprecision(3) << "frame time p50 / p90 / p99 / max: " << frame_ms_.percentile(0.50)
+      << " / " << frame_ms_.percentile(0.90) << " / " << frame_ms_.percentile(0.99) << " / "
+      << frame_ms_.percentile(1.0) << " ms\n"
       << "CPU time per frame (all threads): "
-      << (frame_ms_.empty() ? 0 : (process_cpu_ms() - cpu_start_ms_) / double(frame_ms_.size())) << " ms\n";
+      << (frame_ms_.count() == 0 ? 0
+                                 : (process_cpu_ms() - cpu_start_ms_) / double(frame_ms_.count()))
+      << " ms\n";
   if (drawn_frames_)
-    out << std::setprecision(0) << "drawn per frame: " << per(draw_calls_, drawn_frames_) << " draw calls, "
-        << per(triangles_, drawn_frames_) << " triangles, " << per(shaded_pixels_, counted_frames_)
-        << " shaded pixels\n";
+    out << std::setprecision(0) << "drawn per frame: " << per(draw_calls_, drawn_frames_)
+        << " draw calls, " << per(triangles_, drawn_frames_) << " triangles, "
+        << per(shaded_pixels_, counted_frames_) << " shaded pixels\n";
   out << std::setprecision(1) << "peak memory: " << peak_memory_mb() << " MB\n";
 }

@@ -2,12 +2,13 @@
 // Statistics of one run of the game: wall time, game time, frames, the real-time factor,
 // when the first frame was done, frame-time percentiles (each frame from its start to the next one's, waits for the GPU
 // included), CPU time of all threads, what was drawn and peak memory. Recording a frame
-// allocates nothing once reserved.
+// allocates nothing, and the record stays the same size however long the run.
 
 #include <chrono>
 #include <cstdint>
 #include <ostream>
-#include <vector>
+
+#include "bench/frame_time_histogram.h"
 
 class RunStats {
  public:
@@ -23,7 +24,7 @@ class RunStats {
   using Clock = std::chrono::steady_clock;
   Clock::time_point start_;
   Clock::time_point last_;
-  std::vector<float> frame_ms_;
+  FrameTimeHistogram frame_ms_;
   double cpu_start_ms_;
   double first_frame_ms_ = 0;
   std::int64_t drawn_frames_ = 0, draw_calls_ = 0, triangles_ = 0;
