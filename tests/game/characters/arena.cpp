@@ -6,6 +6,7 @@
 #include "content/animation/rigs.h"
 #include "content/school/walk_input.h"
 #include "tests/engine/nav/two_rooms.h"
+#include "tests/support/test_cache.h"
 
 namespace test {
 namespace {
@@ -59,7 +60,7 @@ Arena::Arena(Floor floor) {
   world.add_system(physics);
   const bool hall = floor == Floor::kHall;
   navigation.set_walk_mesh(engine::WalkMesh::load_or_bake(
-      hall ? Hall() : School(), std::filesystem::temp_directory_path() / "sr-humanoid-tests",
+      hall ? Hall() : School(), test::cache_folder("humanoid-tests"),
       hall ? "hall" : "school"));
   world.add_system(navigation);
   world.add_system(animation);

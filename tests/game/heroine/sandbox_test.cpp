@@ -13,6 +13,7 @@
 #include "game/characters/player.h"
 #include "game/ui/ui_helper.h"
 #include "game/ui/ui_spell.h"
+#include "tests/support/test_cache.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST(HudLayout, GivesEachSpellGroupWhatItsCooldownNeeds) {
 
 TEST(Sandbox, TheHeroineRunningInAndHoldingAttackBeatsTheFirstWaveAndLevelsUp) {
   Systems s;
-  const auto cache = std::filesystem::temp_directory_path() / "sr-heroine-tests";
+  const auto cache = test::cache_folder("heroine-tests");
   const content::heroine::Sandbox sandbox = content::heroine::build_sandbox(s.world, cache);
   for (int i = 0; i < 55; ++i) {  // towards the far end, where they wait
     s.ui.input().stick = {0, 1};

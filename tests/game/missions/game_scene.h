@@ -15,6 +15,7 @@
 #include "engine/ui/ui.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/scene_index.h"
+#include "tests/support/test_cache.h"
 #include "tests/support/test_world.h"
 
 namespace test {
@@ -36,8 +37,7 @@ struct GameScene {
     world.add_system(ui);
     if (store) store(tw.prefs);
     content::register_all(world);
-    content::school::set_walk_mesh_cache(std::filesystem::temp_directory_path() /
-                                         "sr-mission-tests");
+    content::school::set_walk_mesh_cache(test::cache_folder("mission-tests"));
     world.load_scene(SceneIndex::GAME);
   }
 

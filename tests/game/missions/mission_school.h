@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "game/flow/game_controller.h"
 #include "game/missions/base_mission.h"
+#include "tests/support/test_cache.h"
 #include "tests/support/test_world.h"
 
 namespace test {
@@ -45,7 +46,7 @@ struct MissionSchool {
     RecordBuilds();
     content::school::build_school(world);
     navigation.set_walk_mesh(content::school::load_walk_mesh(
-        std::filesystem::temp_directory_path() / "sr-mission-tests"));
+        test::cache_folder("mission-tests")));
     engine::Object& hub = world.create("GameController");
     controller = &hub.add<GameController>();
     controller->isMenu = true;  // no mission of its own
