@@ -1,5 +1,9 @@
 #include "game/flow/game_controller.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/store/pref_store.h"
@@ -7,6 +11,7 @@
 #include "game/characters/player.h"
 #include "game/flow/pref_keys.h"
 #include "game/flow/scene_index.h"
+#include "game/flow/stored_range.h"
 #include "game/missions/base_mission.h"
 #include "game/missions/scripts/mission_table.h"
 #include "game/ui/ui_helper.h"
@@ -65,7 +70,10 @@ void GameController::EnemyCreate(BaseHumanoid* enemy) {
 
 void GameController::EnemyDied(AbstractHumanoid* enemy) {
   const int r = world().random().range(60, 200);
-  if (UIHelper* keeper = UIHelper::Instance()) keeper->AddCoin(counterLevel * r * counterHardcore);
+  // In 64 bits: a far pass would overflow the product; the keeper caps the balance anyway.
+  const std::int64_t pay = std::int64_t{counterLevel} * r * counterHardcore;
+  if (UIHelper* keeper = UIHelper::Instance())
+    keeper->AddCoin(static_cast<int>(std::min<std::int64_t>(pay, std::numeric_limits<int>::max())));
   enemy->OnDied.remove(this, &GameController::EnemyDied);
 }
 
@@ -99,17 +107,9 @@ void GameController::Init() {
   world().time().target_frame_rate = lockFps;
   engine::PrefStore& prefs = world().prefs();
 
-  counterLevel = prefs.get_int(PrefKeys::COUNTER_LEVEL);
-  counterHardcore = prefs.get_int(PrefKeys::COUNTER_HARDCORE);
+  counterLevel = StoredInRange(prefs, PrefKeys::COUNTER_LEVEL, 1, 1, kLastLevel);
+  counterHardcore = StoredInRange(prefs, PrefKeys::COUNTER_HARDCORE, 1, 1, kMostPasses);
   settingChanged = prefs.get_int(PrefKeys::SETTING_CHANGED);
-  if (counterLevel == 0) {
-    counterLevel = 1;
-    prefs.set_int(PrefKeys::COUNTER_LEVEL, 1);
-  }
-  if (counterHardcore == 0) {
-    counterHardcore = 1;
-    prefs.set_int(PrefKeys::COUNTER_HARDCORE, 1);
-  }
 
   if (settingChanged == 1) {
     lang = prefs.get_string(PrefKeys::LANG);
@@ -167,4 +167,6 @@ void GameController::ChangedSettings() {
   prefs.save();
 }
 
-void GameController::MoveToGame() { world().load_scene(SceneIndex::GAME); }
+void GameController::MoveToGame() {
+  world().load_scene(SceneIndex::GAME);
+}

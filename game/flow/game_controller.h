@@ -23,6 +23,9 @@ class UIHelper;
 
 class GameController : public engine::Component, public engine::Singleton<GameController> {
  public:
+  static constexpr int kLastLevel = 15;         // the story's last mission
+  static constexpr int kMostPasses = 1000000;  // far past any player; keeps every product finite
+
   // Scene data.
   bool isMenu = false;
   std::string lang = "English";

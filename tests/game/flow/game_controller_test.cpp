@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/content.h"
+#include "engine/core/log.h"
 #include "game/flow/pref_keys.h"
 #include "game/flow/scene_index.h"
 #include "tests/support/test_world.h"
@@ -53,9 +54,29 @@ TEST_F(ControllerTest, FirstStartStoresBothCountersAndUsesDefaultSettings) {
   engine::PrefStore saved = reopened();
   EXPECT_EQ(saved.get_int(PrefKeys::COUNTER_LEVEL), 1);
   EXPECT_EQ(saved.get_int(PrefKeys::COUNTER_HARDCORE), 1);
-  for (auto key : {PrefKeys::LANG, PrefKeys::VOLUME_MUSIC, PrefKeys::VOLUME_SOUND,
-                   PrefKeys::SETTING_CHANGED})
+  for (auto key :
+       {PrefKeys::LANG, PrefKeys::VOLUME_MUSIC, PrefKeys::VOLUME_SOUND, PrefKeys::SETTING_CHANGED})
     EXPECT_FALSE(saved.has(key)) << key;
+}
+
+TEST_F(ControllerTest, StoredCountersOutOfRangeBecomeTheNearestAllowedWithALine) {
+  const struct {
+    int level, pass, levelTaken, passTaken;
+  } cases[] = {{99, 2, 15, 2}, {-4, -1, 1, 1}, {7, 2147483647, 7, 1000000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " / " + std::to_string(c.pass));
+    engine::LogCapture log;
+    start(SceneIndex::MENU, [&](engine::PrefStore& p) {
+      p.set_int(PrefKeys::COUNTER_LEVEL, c.level);
+      p.set_int(PrefKeys::COUNTER_HARDCORE, c.pass);
+    });
+    EXPECT_EQ(controller().counterLevel, c.levelTaken);
+    EXPECT_EQ(controller().counterHardcore, c.passTaken);
+    EXPECT_TRUE(log.contains(PrefKeys::COUNTER_LEVEL, engine::LogLevel::kWarning) ||
+                log.contains(PrefKeys::COUNTER_HARDCORE, engine::LogLevel::kWarning));
+    EXPECT_EQ(reopened().get_int(PrefKeys::COUNTER_LEVEL), c.levelTaken);
+    world.reset();
+  }
 }
 
 TEST_F(ControllerTest, ChosenSettingsAreReadEvenWhenAbsent) {
