@@ -22,10 +22,9 @@ void UIShop::Create() {
   engine::Object& first = w.instantiate(WindowItemTemplate, &object());
   windowItemWidget = engine::ui::Widget::of(first);
   const engine::Vec2 rowSize = windowItemWidget ? windowItemWidget->size() : engine::Vec2{0, 0};
-  if (auto* own = engine::ui::Widget::of(object())) {
-    own->set_position({0, 0});
+  // Its own rectangle; where the list stands is the scene's.
+  if (auto* own = engine::ui::Widget::of(object()))
     own->set_size({std::floor(float(items.size()) * rowSize.x), std::floor(rowSize.y)});
-  }
   float x = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
     engine::Object& made = i == 0 ? first : w.instantiate(WindowItemTemplate, &object());
