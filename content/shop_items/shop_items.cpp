@@ -21,7 +21,7 @@ constexpr std::array kItems{
              .attack_speed = 25},
 
     ShopItem{.name = "Sailor Uniform", .russian = "Матроска", .kind = K::kArmor, .colour = 0xffffff},
-    ShopItem{.name = "Cherry Blossom Uniform", .russian = "Вишнёвая форма", .kind = K::kArmor, .price = 1500, .armor = 3,
+    ShopItem{.name = "Blossom Uniform", .russian = "Вишнёвая форма", .kind = K::kArmor, .price = 1500, .armor = 3,
              .colour = 0xffc2d6},
     ShopItem{.name = "Mint Sports Kit", .russian = "Мятная спортивка", .kind = K::kFastArmor, .price = 5000, .armor = 4,
              .attack_speed = 10, .colour = 0xaef0d2},

@@ -22,14 +22,14 @@ namespace {
 
 constexpr const char* kRowTemplate = "Shop/Item Row";
 constexpr int kShopDepth = 105;  // over the level-complete window, under not-enough-coins
-constexpr Vec2 kCardSize{1040, 660};
+constexpr Vec2 kCardSize{1040, 670};
 // [Units: fraction] The card is made for 1040 reference pixels; this keeps it inside a 4:3
 // screen, which is 960 wide.
 constexpr float kCardScale = 0.9f;
 constexpr Vec2 kRowSize{190, 150};
 constexpr float kListLeft = 25;   // [Units: reference px] from the card's left edge
-constexpr float kListTop = 104;   // of the first list's heading
-constexpr float kListPitch = 182; // from one list's heading to the next
+constexpr float kListTop = 96;    // of the first list's heading
+constexpr float kListPitch = 186; // from one list's heading to the next
 constexpr engine::Vec4 kEquipColour{0.29f, 0.56f, 0.89f, 1};
 
 struct ListLook {
@@ -62,8 +62,8 @@ engine::Object& BuildRow(engine::World& world, engine::Object* parent) {
   Sprite& row = Place<Sprite>(world, holder.object(), "Row", anchor::kCenter, {0, 0}, kRowSize);
   row.set_sprite("Panel");
   engine::Object& at = row.object();
-  Place<TextureWidget>(world, at, "Icon", anchor::kTopLeft, {6, 6}, {64, 64});
-  RowText(world, at, "Name", {74, 10}, {110, 56}, 19);
+  Place<TextureWidget>(world, at, "Icon", anchor::kTopLeft, {4, 6}, {60, 60});
+  RowText(world, at, "Name", {68, 10}, {118, 56}, 18);
   RowText(world, at, "Description", {10, 70}, {176, 40}, 16).set_line_spacing(0.95f);
   Button& buy = RoundButton(world, at, "Buy", anchor::kBottom, {0, -8}, {156, 38}, colour::kGreen);
   Coin(world, buy.object(), anchor::kLeft, {10, 0}, 24);
@@ -125,7 +125,10 @@ UIWindowShop& build_shop_window(engine::World& world, engine::Object* parent) {
   Button& close = CloseButton(world, card.object(), window);
   // The shop's own close takes its pause back.
   close.on_click.remove(&window, &Window::hide);
-  return root.object().add<UIWindowShop>();
+  auto& shop = root.object().add<UIWindowShop>();
+  shop.affordableColour = colour::kGreen;
+  shop.unaffordableColour = colour::kSlate;
+  return shop;
 }
 
 void connect_shop(engine::World& world, UIWindowShop& shop, HUD& hud, Player& player) {

@@ -20,6 +20,7 @@ void UIWindowShop::on_create() {
 void UIWindowShop::on_start() {
   window = object().get<engine::ui::Window>();
   closeButton = UIFind<engine::ui::Button>(object(), "Background/Container/Close Button");
+  balanceLabel = UIFind<engine::ui::Label>(object(), "Background/Container/Ribbon/Label Balance");
   if (engine::ui::Window* w = window.get()) w->on_back.add(this, &UIWindowShop::Close);
   if (engine::ui::Button* b = closeButton.get()) b->on_click.add(this, &UIWindowShop::Close);
 }
@@ -71,7 +72,22 @@ void UIWindowShop::Close() {
 void UIWindowShop::on_tick() {
   if (!isOpen) return;
   TrackFocus();
+  ShowAffordable();
   if (engine::ui::Window* w = window.get()) w->set_main_button(MainButton());
+}
+
+void UIWindowShop::ShowAffordable() const {
+  const UIHelper* helper = UIHelper::Instance();
+  const int coins = helper ? helper->coins : 0;
+  if (engine::ui::Label* label = balanceLabel.get()) label->set_text(UIHelper::GetShortValue(coins));
+  for (UIShop* list : Lists())
+    for (const auto& weak : list->rows()) {
+      const UIItem* row = weak.get();
+      if (!row || !row->item() || row->status() != UIItemStatus::Buy || !row->ActiveButton())
+        continue;
+      if (auto* face = engine::ui::Widget::of(row->ActiveButton()->object()))
+        face->set_color(row->item()->Price <= coins ? affordableColour : unaffordableColour);
+    }
 }
 
 void UIWindowShop::TrackFocus() {

@@ -4,9 +4,11 @@
 // does not open while a dialog line waits, the heroine lies dead or another window is open.
 // Arrows, the D-pad and a stick move the frame along a list and between lists; confirm presses
 // the framed button; back or the close button closes. After a purchase or an equip the frame
-// stays on the row, or moves to the nearest row that still has a button.
+// stays on the row, or moves to the nearest row that still has a button. A price above the
+// balance is shown on a grey button (it still opens the not-enough-coins window).
 //
-// Needs on its object: a Window; below it, the UIShop lists and a "Close Button".
+// Needs on its object: a Window; below it, the UIShop lists, a "Close Button" and the balance
+// label "Background/Container/Ribbon/Label Balance".
 // Costs per frame while open: a walk over the rows (15); nothing while closed.
 
 #include <vector>
@@ -15,12 +17,17 @@
 #include "engine/scene/component.h"
 #include "engine/scene/singleton.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/window.h"
 
 class UIShop;
 
 class UIWindowShop : public engine::Component, public engine::Singleton<UIWindowShop> {
  public:
+  // Scene data: the buy button's face when the balance covers the price, and when not.
+  engine::Vec4 affordableColour{1, 1, 1, 1};
+  engine::Vec4 unaffordableColour{0.6f, 0.6f, 0.6f, 1};
+
   // Whether Open would open it now.
   bool CanOpen() const;
   // Pauses, puts the rows in the game's language and shows the window; nothing if CanOpen is
@@ -40,9 +47,11 @@ class UIWindowShop : public engine::Component, public engine::Singleton<UIWindow
   // Where the frame should rest: the row last framed, or its nearest neighbour with a button.
   engine::ui::Button* MainButton() const;
   void TrackFocus();
+  void ShowAffordable() const;
 
   engine::Weak<engine::ui::Window> window;
   engine::Weak<engine::ui::Button> closeButton;
+  engine::Weak<engine::ui::Label> balanceLabel;
   bool isOpen = false;
   int framedList = 0;
   int framedRow = 0;

@@ -240,7 +240,7 @@ TEST(Shop, APurchaseSurvivesARestartOfTheGame) {
 TEST(Shop, TheStoredEquipmentComesOnTopOfHerLevelGains) {
   engine::PrefStore prefs;
   prefs.set_int(PrefKeys::LEVEL, 3);
-  prefs.set_int(PrefKeys::ItemStatus("Cherry Blossom Uniform"), 2);
+  prefs.set_int(PrefKeys::ItemStatus("Blossom Uniform"), 2);
   ShopScene s(prefs);
   EXPECT_FLOAT_EQ(s.player->armor, kArmor + 2 * 0.5f + 3);
   EXPECT_FLOAT_EQ(s.player->damage, kDamage + 2 + 1);
