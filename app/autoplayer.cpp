@@ -18,10 +18,14 @@
 #include "game/missions/state_point.h"
 #include "game/missions/state_wait_enemies.h"
 #include "game/missions/ui_dialog_controller.h"
+#include "game/characters/hud.h"
+#include "game/ui/ui_helper.h"
+#include "game/ui/ui_shop.h"
 #include "game/ui/ui_window_die.h"
 #include "game/ui/ui_window_enough.h"
 #include "game/ui/ui_window_finish_game.h"
 #include "game/ui/ui_window_level_complete.h"
+#include "game/ui/ui_window_shop.h"
 
 namespace app {
 namespace {
@@ -61,6 +65,22 @@ bool Press(std::initializer_list<const char*> buttons) {
   return true;
 }
 
+// The dearest row of `list` dearer than what she wears, owned already or within `coins`.
+UIItem* Upgrade(const UIShop& list, int coins) {
+  const UIItem* worn = list.equiped();
+  int best = worn && worn->item() ? worn->item()->Price : -1;
+  UIItem* pick = nullptr;
+  for (const auto& weak : list.rows()) {
+    UIItem* row = weak.get();
+    const Item* item = row ? row->item() : nullptr;
+    if (!item || !row->ActiveButton() || item->Price <= best) continue;
+    if (row->status() == UIItemStatus::Buy && item->Price > coins) continue;
+    best = item->Price;
+    pick = row;
+  }
+  return pick;
+}
+
 bool Awaited(const StateWaitEnemies* wait, const AbstractHumanoid* humanoid) {
   if (!wait) return false;
   for (const auto& h : wait->baseHumanoids)
@@ -90,7 +110,7 @@ void Autoplayer::poll_input() {
   const float dt = world_.time().delta;
   Player* player = Player::Instance();
   GameController* controller = GameController::Instance();
-  if (WatchAd() || ClickWindows() || !player || !controller || player->IsDeath()) {
+  if (WatchAd() || ClickWindows() || Shop() || !player || !controller || player->IsDeath()) {
     LetGo();
   } else if (auto* dialog = dynamic_cast<StateDialog*>(controller->current.get());
              dialog && !dialog->IsFinish()) {
@@ -112,10 +132,39 @@ void Autoplayer::poll_input() {
 bool Autoplayer::ClickWindows() {
   // The ad for twice the reward when one is ready: it pays more than the plain take.
   bool open = Press<UIWindowLevelComplete>({"Ok Button", "Next Button"});
+  wantsShop_ = wantsShop_ || open;
   open = Press<UIWindowDie>({"Replay Button"}) || open;
   open = Press<UIWindowEnough>({"Close Button"}) || open;
   open = Press<UIWindowFinishGame>({"Finish Button"}) || open;
   return open;
+}
+
+bool Autoplayer::Shop() {
+  UIWindowShop* shop = UIWindowShop::Instance();
+  if (!wantsShop_ || !shop) return false;
+  if (!shop->IsOpen()) {
+    const HUD* hud = HUD::Instance();
+    engine::ui::Button* button = hud ? hud->shopButton.get() : nullptr;
+    if (!Usable(button) || !button->active_and_enabled() || !shop->CanOpen()) return false;
+    button->click();
+    return true;
+  }
+  const auto* window = shop->object().get<engine::ui::Window>();
+  if (!window || window->fading()) return true;
+  const int coins = UIHelper::Instance() ? UIHelper::Instance()->coins : 0;
+  for (UIShop* list : shop->Lists()) {
+    UIItem* pick = Upgrade(*list, coins);
+    if (!pick) continue;
+    if (pick->status() == UIItemStatus::Buy)
+      report_.note(world_, "shop: bought " + pick->item()->Name + " for " +
+                               std::to_string(pick->item()->Price) + " coins, putting it on");
+    pick->ActiveButton()->click();
+    return true;
+  }
+  if (engine::Object* close = shop->object().find_descendant("Close Button"))
+    if (auto* button = close->get<engine::ui::Button>()) button->click();
+  wantsShop_ = false;
+  return true;
 }
 
 bool Autoplayer::WatchAd() {

@@ -4,7 +4,9 @@
 // and X and Y for the spells, the dialog panel's confirm button and the windows' buttons. It
 // confirms each line once it is typed, follows the path to each point, fights the enemies that
 // come near and those a wait step awaits, takes each reward (watching the ad for twice the
-// reward when one is ready) and replays after a death. While a house ad is on screen it only
+// reward when one is ready) and replays after a death. After each reward it goes shopping as
+// soon as the HUD's shop button shows: the dearest item it can afford in each list, bought and
+// put on through the shop's own buttons. While a house ad is on screen it only
 // watches: it skips an interstitial as soon as the ad allows and watches a rewarded video to
 // its end.
 //
@@ -47,6 +49,8 @@ class Autoplayer final : public engine::FrameSystem {
 
  private:
   bool ClickWindows();
+  // True while it shops: one press a frame, then the close button.
+  bool Shop();
   // True while an ad is on screen.
   bool WatchAd();
   void ConfirmLine();
@@ -74,6 +78,7 @@ class Autoplayer final : public engine::FrameSystem {
   int spell_ = 0;
   bool attack_ = false;
   bool pushing_ = false;
+  bool wantsShop_ = false;  // a reward was taken since the last visit to the shop
   std::optional<engine::ads::AdKind> adOnScreen_;
 };
 

@@ -122,7 +122,8 @@ void RightMenu(const Builder& b, engine::Object& hud, HUD& display) {
   for (int i = 0; i < 3; ++i) {
     engine::Object& item = b.Node(menu, i == 0 ? "Pause" : i == 1 ? "Settings" : "Shop");
     b.Place(item, anchor::kTop, {0, 36.0f + 84 * i}, {68, 68});
-    b.RoundButton(item, 68, Colour(faces[i]), icons[i], 38);
+    engine::ui::Button& button = b.RoundButton(item, 68, Colour(faces[i]), icons[i], 38);
+    if (i == 2) display.shopButton = &button;
   }
   display.rightMenu = &menu;
 }

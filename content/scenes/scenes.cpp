@@ -14,6 +14,7 @@
 #include "game/characters/hud.h"
 #include "game/characters/player.h"
 #include "game/ui/ui_helper.h"
+#include "game/ui/ui_window_shop.h"
 #include "engine/ui/widget.h"
 
 namespace content {
@@ -48,6 +49,7 @@ void add_heroine_and_interface(engine::World& world) {
   canvas.set_size({0, 0});
   build_dialog_panel(world, &canvas.object());
   build_game_windows(world, &canvas.object());
+  if (UIWindowShop* shop = UIWindowShop::Instance()) connect_shop(world, *shop, hud, player);
 }
 
 void build_menu(engine::World& world) { add_controller(world, true); }

@@ -2,6 +2,7 @@
 // along +z, its flat facing x. Each sword is one painted mesh; the bright ones glow a little.
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/icons/canvas.h"
 #include "content/shop_items/shop_items.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh.h"
@@ -102,7 +103,45 @@ Mesh SwordMesh(const SwordLook& s) {
   return out;
 }
 
+// A bar from `a` to `b`, `width` pixels across, as two triangles.
+void Bar(icons::Canvas& c, engine::Vec2 a, engine::Vec2 b, float width, std::uint32_t colour) {
+  const engine::Vec2 d = glm::normalize(b - a);
+  const engine::Vec2 side = engine::Vec2(-d.y, d.x) * (width / 2);
+  c.triangle(a - side, a + side, b + side, colour);
+  c.triangle(a - side, b + side, b - side, colour);
+}
+
 }  // namespace
+
+engine::Image sword_icon(std::string_view name) {
+  engine::Image image(kIconSize, kIconSize);
+  icons::Canvas c(image);
+  const SwordLook* s = &kSwords[0];
+  for (const SwordLook& look : kSwords)
+    if (look.name == name) s = &look;
+  // Hilt at the lower left, tip at the upper right; the blade as wide as the model's, to scale.
+  const engine::Vec2 dir = glm::normalize(engine::Vec2(1, -1));
+  const engine::Vec2 guard{32, 64};
+  const float scale = 88 / (s->length + 0.14f);  // [Units: px per m]
+  const float width = std::max(6.0f, s->width * scale);
+  const engine::Vec2 tip = guard + dir * (s->length * scale * 0.92f);
+  Bar(c, guard, tip - dir * (width * 0.6f), width, s->blade);
+  c.triangle(tip - dir * (width * 0.6f) + engine::Vec2(-dir.y, dir.x) * (width / 2),
+             tip - dir * (width * 0.6f) - engine::Vec2(-dir.y, dir.x) * (width / 2), tip, s->blade);
+  Bar(c, guard + dir * 4.0f, tip - dir * (width * 1.2f), std::max(2.0f, width * 0.22f), s->edge);
+  Bar(c, guard - dir * 16.0f, guard, 7, s->grip);
+  const engine::Vec2 across{-dir.y, dir.x};
+  if (s->guard_shape == Guard::kDisc || s->guard_shape == Guard::kRing) {
+    c.ellipse(guard.x, guard.y, 9, 9, s->guard);
+    if (s->guard_shape == Guard::kRing) c.ellipse(guard.x, guard.y, 5, 5, s->grip);
+  } else {
+    const float reach = s->guard_shape == Guard::kWings ? 20 : 14;
+    Bar(c, guard - across * reach, guard + across * reach, 7, s->guard);
+  }
+  const engine::Vec2 pommel = guard - dir * 18.0f;
+  c.ellipse(pommel.x, pommel.y, 5, 5, s->pommel);
+  return image;
+}
 
 void register_swords(engine::Templates& templates) {
   for (const SwordLook& s : kSwords) {

@@ -53,7 +53,7 @@ UIWindowEnough& build_enough_window(engine::World& world, engine::Object* parent
   engine::Object& card = Card(world, root.object(), kCardSize).object();
   Ribbon(world, card, {0.86f, 0.3f, 0.36f, 1}, {"Not enough coins", "Не хватает монет"});
   Text(world, card, "Caption", anchor::kTop, {0, 138}, {560, 40}, 30, colour::kInk,
-       {"This item costs", "Этот предмет стоит"});
+       {"You still need", "Тебе не хватает"});
   Amount(world, card, "Label Coins", 190);
   Button& ad = AdButtonLook(world, card, "Ok Button", anchor::kBottom, {0, -40}, {340, 104},
                             {"Watch an ad for coins", "Монеты за рекламу"});

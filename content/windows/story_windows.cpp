@@ -109,6 +109,7 @@ UIWindowLogoScreen& build_logo_screen(engine::World& world, engine::Object* pare
 
 void build_game_windows(engine::World& world, engine::Object* parent) {
   build_level_complete_window(world, parent);
+  build_shop_window(world, parent);
   build_enough_window(world, parent);
   build_ad_coin_window(world, parent);
   build_die_window(world, parent);

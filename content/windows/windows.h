@@ -1,5 +1,5 @@
 #pragma once
-// The six game windows as scene data: their widget trees with the paths the windows look for,
+// The game windows (the six of the story and the shop) as scene data: their widget trees with the paths the windows look for,
 // their look, their texts in English and Russian, and the bindings of their buttons. Each
 // builder makes one window under `parent` (a full-screen widget of the game scene's canvas).
 //
@@ -17,6 +17,9 @@ class UIWindowEnough;
 class UIWindowFinishGame;
 class UIWindowLevelComplete;
 class UIWindowLogoScreen;
+class UIWindowShop;
+class HUD;
+class Player;
 
 namespace content {
 
@@ -26,8 +29,13 @@ UIWindowEnough& build_enough_window(engine::World& world, engine::Object* parent
 UIWindowAdCoin& build_ad_coin_window(engine::World& world, engine::Object* parent);
 UIWindowFinishGame& build_finish_window(engine::World& world, engine::Object* parent);
 UIWindowLogoScreen& build_logo_screen(engine::World& world, engine::Object* parent);
+// The shop with its three lists and their items.
+UIWindowShop& build_shop_window(engine::World& world, engine::Object* parent);
+// The HUD's shop button opens `shop`; her sword holder is emptied, for the shop puts the
+// equipped sword in her hand.
+void connect_shop(engine::World& world, UIWindowShop& shop, HUD& hud, Player& player);
 
-// All six, in drawing order (the logo screen on top).
+// All of them, in drawing order (the logo screen on top).
 void build_game_windows(engine::World& world, engine::Object* parent);
 
 }  // namespace content

@@ -34,6 +34,7 @@ void HUD::on_tick() {
   if (input.went_up(engine::Key::kC)) ReleaseAttackKey();
   if (input.went_down(engine::Key::kZ)) PressSpell(spellDoubleButton);
   if (input.went_down(engine::Key::kX)) PressSpell(spellJumpButton);
+  if (input.went_down(engine::Key::kB)) PressShop();
   ReadPads(input);
 }
 
@@ -44,6 +45,7 @@ void HUD::ReadPads(const engine::Input& input) {
     if (pad.button_went_up(PadButton::kA)) ReleaseAttackKey();
     if (pad.button_went_down(PadButton::kX)) PressSpell(spellDoubleButton);
     if (pad.button_went_down(PadButton::kY)) PressSpell(spellJumpButton);
+    if (pad.button_went_down(PadButton::kBack)) PressShop();
   }
 }
 
@@ -61,6 +63,11 @@ void HUD::ReleaseAttackKey() {
 void HUD::PressSpell(const engine::Weak<engine::Object>& group) {
   engine::Object* o = group.get();
   if (UISpell* spell = o ? o->get<UISpell>() : nullptr) spell->Press();
+}
+
+void HUD::PressShop() {
+  // Only while the menu shows it: a hidden button is no way into the shop.
+  if (engine::ui::Button* b = shopButton.get()) b->click();
 }
 
 void HUD::SetActiveUI(bool state) {

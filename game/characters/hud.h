@@ -2,7 +2,8 @@
 // The heads-up display: the joystick, the attack button, the two spell buttons and the
 // right-hand menu. It turns the buttons (bound by the layout), the keys C (attack, held), Z
 // (first spell) and X (second spell), and a game pad's A (attack, held), X (first spell) and Y
-// (second spell) into six events; the coin keeper drives the heroine from four of them. A spell's
+// (second spell) into six events; the coin keeper drives the heroine from four of them. B and a
+// pad's Back press the shop button of the right-hand menu, while it is shown. A spell's
 // key presses the spell's button, so it waits for the cooldown as a tap does. Dialogs hide the
 // controls; while a dialog line waits for its confirm, the keys and pad buttons do nothing.
 //
@@ -12,6 +13,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/scene/object.h"
 #include "engine/scene/singleton.h"
+#include "engine/ui/button.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/tween.h"
 #include "game/ui/ui_links.h"
@@ -27,6 +29,7 @@ class HUD final : public engine::Component, public engine::Singleton<HUD>, publi
   engine::Weak<engine::ui::AlphaTween> alphaPink;  // the pink overlay; optional
   engine::Weak<engine::Object> rightMenu, attackButton, spellDoubleButton, spellJumpButton;
   engine::Weak<engine::ui::Joystick> joystick;
+  engine::Weak<engine::ui::Button> shopButton;  // in the right-hand menu
 
   engine::Event<> OnPotionButtonPress, OnTakeButtonPress;
 
@@ -55,6 +58,7 @@ class HUD final : public engine::Component, public engine::Singleton<HUD>, publi
   void ReleaseAttackKey();
   // Presses the button of the spell group `group`, as its key does.
   void PressSpell(const engine::Weak<engine::Object>& group);
+  void PressShop();
 
   bool attackKeyHeld = false;
 };

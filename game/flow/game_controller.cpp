@@ -16,6 +16,7 @@
 #include "game/missions/scripts/mission_table.h"
 #include "game/ui/ui_helper.h"
 #include "game/ui/ui_links.h"
+#include "game/ui/ui_shop.h"
 
 void GameController::on_create() {
   if (!claim_instance(*this)) return;
@@ -42,6 +43,7 @@ void GameController::InitPlayer() {
   // Her set-up keeps one order: the scene's base values (on her already), the gains of her
   // stored level, then her equipment.
   player->TakeStoredProgress(level == 0 ? 1 : level, prefs.get_float(PrefKeys::EXP));
+  UIShop::CreateAll(world());
 }
 
 void GameController::RunMission() {

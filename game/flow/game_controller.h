@@ -63,8 +63,8 @@ class GameController : public engine::Component, public engine::Singleton<GameCo
   void ChangedSettings();
   void MoveToGame();
 
-  // Sets the heroine up from the store: her level ("level", 0 reads as 1) with its gains, and
-  // her experience ("exp").
+  // Sets the heroine up from the store: her level ("level", 0 reads as 1) with its gains, her
+  // experience ("exp"), then the equipment the scene's shop lists put on her as they are made.
   void InitPlayer();
   // Saves, then starts the mission named "Mission" + counterLevel; an unknown name is logged and
   // leaves the running mission as it was.

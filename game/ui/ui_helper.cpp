@@ -95,16 +95,19 @@ int UIHelper::GetCoinsForAd() const {
 }
 
 void UIHelper::ClickAd() {
+  pauses = 0;
   world().time().time_scale = 1;
   AddCoin(GetCoinsForAd());
 }
 
 void UIHelper::Pause() {
+  pauses += 1;
   world().time().time_scale = 0;
 }
 
 void UIHelper::Resume() {
-  world().time().time_scale = 1;
+  pauses = std::max(0, pauses - 1);
+  if (pauses == 0) world().time().time_scale = 1;
 }
 
 void UIHelper::FakePlayService() {

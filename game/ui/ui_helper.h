@@ -6,6 +6,7 @@
 //
 // The balance is a 32-bit count that stops at its largest (and smallest) value instead of
 // wrapping. AddCoin stores at once without saving; TryBuyItem changes memory only.
+// Pause and Resume are counted, so that the windows over one another share the pause.
 
 #include <cstdint>
 #include <string>
@@ -37,8 +38,11 @@ class UIHelper : public engine::Component, public engine::Singleton<UIHelper> {
   int GetCoinsForAd() const;
   // Resumes the game and pays one ad's coins (no ad is shown).
   void ClickAd();
+  // Pauses count: the game runs again once every Pause has had its Resume (a Resume with none
+  // left resumes all the same), so a window closed over another leaves the game paused.
   void Pause();
   void Resume();
+  bool IsPaused() const { return pauses > 0; }
   // Empties the preference store, and nothing else.
   void FakePlayService();
 
@@ -50,4 +54,5 @@ class UIHelper : public engine::Component, public engine::Singleton<UIHelper> {
   void ShowCoins();
 
   engine::Weak<engine::ui::Label> coinsLabel;
+  int pauses = 0;  // Pause calls not yet resumed
 };

@@ -24,8 +24,19 @@ TEST_F(Autoplay, PlaysMissionsOneToThreeAndKeepsWhatTheyPaid) {
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
   EXPECT_EQ(result.err.find("ads: off"), std::string::npos) << result.err;
   EXPECT_EQ(stored("counterLevel").first, "4");
+  // After each reward it shops: what it spent is in its lines, and the last item bought is on.
+  int spent = 0;
+  std::string last;
+  for (std::size_t at = result.out.find("shop: bought "); at != std::string::npos;
+       at = result.out.find("shop: bought ", at + 1)) {
+    const std::size_t name = at + 13, price = result.out.find(" for ", name) + 5;
+    last = result.out.substr(name, price - 5 - name);
+    spent += std::stoi(result.out.substr(price));
+  }
+  ASSERT_FALSE(last.empty()) << result.out;
+  EXPECT_EQ(stored(last + "_status").first, "2");
   // Each level reward is taken twice over by watching the house ad to its end.
-  const int coins = std::stoi(stored("coins").first);
+  const int coins = std::stoi(stored("coins").first) + spent;
   EXPECT_GE(coins, 2 * kLevelRewards + kLeastKillPay);
   EXPECT_LE(coins, 2 * kLevelRewards + kMostKillPay);
   // One line per step and window: each mission's points, lines, waits and its reward.

@@ -15,7 +15,10 @@
 #include "engine/platform/ads/ads.h"
 #include "game/ads/ads_controller.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/pref_keys.h"
 #include "game/ui/ui_helper.h"
+#include "game/ui/ui_shop.h"
+#include "game/ui/ui_window_shop.h"
 #include "game/ui/ui_links.h"
 #include "game/ui/ui_window_enough.h"
 #include "game/ui/ui_window_finish_game.h"
@@ -47,6 +50,8 @@ struct Probe {
 // A card window: the cream card left of its body, the body's dark line (or lines).
 constexpr Probe kCard{330, 230, colour::kCard, 340, 270, 940, 420, colour::kInk};
 // The logo and the house ad: the night backdrop at the left, the gold title.
+// The shop: the card's margin left of the lists, the first list's heading.
+constexpr Probe kShop{182, 400, colour::kCard, 196, 168, 1080, 250, colour::kInk};
 constexpr Probe kLogo{60, 360, colour::kNight, 200, 350, 1080, 450, colour::kGold};
 constexpr Probe kHouseAd{60, 300, colour::kNight, 250, 230, 1030, 310, colour::kGold};
 
@@ -83,6 +88,18 @@ const Shot kShots[] = {
      kCard, "Window Ad Coin/Background/Container/Close Button"},
     {"finish", [](engine::World&, AdNetwork&) { UIWindowFinishGame::Instance()->Show(); },
      kCard, "Window Finish Game/Background/Container/Finish Button"},
+    {"shop",
+     [](engine::World& world, AdNetwork&) {
+       // Owned, equipped, affordable and unaffordable rows in each list.
+       for (const char* owned : {"School Sword", "Sailor Uniform", "Honey Blonde"})
+         world.prefs().set_int(PrefKeys::ItemStatus(owned), 1);
+       for (const char* worn : {"Sakura Katana", "Blossom Uniform", "Ocean Blue"})
+         world.prefs().set_int(PrefKeys::ItemStatus(worn), 2);
+       UIHelper::Instance()->AddCoin(7000);
+       UIShop::CreateAll(world);
+       UIWindowShop::Instance()->Open();
+     },
+     kShop},
     {"logo", [](engine::World&, AdNetwork&) { UIWindowLogoScreen::Instance()->Show(); },
      kLogo},
     {"house-ad-rewarded",
