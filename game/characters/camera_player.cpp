@@ -16,6 +16,7 @@ constexpr float kObjectsDistance = 35;   // [Units: m] props farther are not dra
 constexpr float kTweenEpsilon = 0.001f;  // [Units: s] so a glide of 0 still runs
 constexpr float kSlideThinner = 0.9f;    // of the probe's radius while rising
 constexpr float kMaxLookDown = 80;       // [Units: degrees] steeper views lose the yaw
+constexpr const char* kCloseUpName = "CloseUp";  // the pose below an anchor a close-up films from
 }  // namespace
 
 void CameraPlayer::on_create() {
@@ -115,6 +116,7 @@ void CameraPlayer::SaveCameraPosition() {
 }
 
 void CameraPlayer::MoveToObject(engine::Object& toObject, float duration, bool inParent) {
+  followAgain.stop();
   isCameraOnPlayer = false;
   object().set_parent(inParent ? &toObject : nullptr, true);
   engine::Object* start = tmpCameraGameObject.get();
@@ -128,7 +130,33 @@ void CameraPlayer::MoveToObject(engine::Object& toObject, float duration, bool i
   glide->play_forward();
 }
 
+void CameraPlayer::MoveToCloseUp(engine::Object& anchor, const engine::Object& figure,
+                                 float duration) {
+  engine::Object* shot = anchor.find(kCloseUpName);
+  if (!shot) shot = &world().create(kCloseUpName, &anchor);
+  const engine::Vec3 eye = anchor.transform().position();
+  const engine::Quat turn = anchor.transform().rotation();
+  engine::Vec3 at = eye;
+  if (MeasureFigure(figure, framed)) {
+    const engine::Vec3 f = anchor.transform().forward();
+    const float back = PullBackToFrame(eye, turn, framed, Lens());
+    // Swept from abreast of the face, so that an anchor beyond a wall comes back before it.
+    const float abreast = std::max(glm::dot(framed.face - eye, f), 0.0f);
+    RayCast(eye + f * abreast, eye - f * back, at, RayTrace.Thickness);
+  }
+  shot->transform().set_pose(at, turn);
+  MoveToObject(*shot, duration, true);
+}
+
+ShotFrame CameraPlayer::Lens() const {
+  ShotFrame frame;
+  if (const engine::Camera* camera = object().get<engine::Camera>())
+    frame.fieldOfView = camera->field_of_view;
+  return frame;
+}
+
 void CameraPlayer::FollowAtOnce() {
+  followAgain.stop();
   if (engine::ui::PoseTween* glide = tween.get()) glide->reset();
   object().set_parent(nullptr, true);
   if (const engine::Object* save = tmpSaveCamera.get())
@@ -138,6 +166,6 @@ void CameraPlayer::FollowAtOnce() {
 
 void CameraPlayer::LinkToPlayer() {
   if (engine::Object* save = tmpSaveCamera.get()) MoveToObject(*save, durationToPlayer, false);
-  start_routine(Actions::DelayCall([this] { isCameraOnPlayer = true; }, durationToPlayer),
-                "follow again");
+  followAgain = start_routine(
+      Actions::DelayCall([this] { isCameraOnPlayer = true; }, durationToPlayer), "follow again");
 }

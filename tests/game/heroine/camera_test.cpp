@@ -97,6 +97,22 @@ TEST(CameraPlayer, AGlideOfZeroStillRunsAndTheFollowWaitsForTheWayBack) {
   EXPECT_EQ(f.camera->object().parent(), nullptr);
 }
 
+TEST(CameraPlayer, AGlideStartedOnTheWayBackKeepsTheCameraOffTheHeroine) {
+  Follow f;
+  f.tw.frames(1);
+  engine::Object& anchor = f.world.create("Anchor");
+  anchor.transform().set_position({3, 1, 3});
+  f.camera->SaveCameraPosition();
+  f.camera->durationToPlayer = 0.5f;
+  f.camera->LinkToPlayer();
+  f.tw.frames(10);
+  // The next dialog's first line, before the return has ended.
+  f.camera->MoveToObject(anchor, 0, true);
+  f.tw.frames(40);
+  EXPECT_FALSE(f.camera->IsCameraOnPlayer());
+  EXPECT_NEAR(glm::distance(f.camera->transform().position(), Vec3(3, 1, 3)), 0, 1e-3f);
+}
+
 TEST(CameraPlayer, ASecondCameraRemovesItself) {
   Follow f;
   CameraPlayer& other = f.world.create("Other").add<CameraPlayer>();

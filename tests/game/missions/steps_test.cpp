@@ -160,4 +160,21 @@ TEST_F(Steps, ADialogFilmsTheSpeakerHidesTheControlsAndGivesThemBackAfterTheCame
   EXPECT_TRUE(CameraPlayer::Instance()->IsCameraOnPlayer());
 }
 
+TEST_F(Steps, ADialogEnteredWhileTheLastOneGivesBackTheControlsKeepsThemHidden) {
+  auto dialog = std::make_shared<StateDialog>();
+  FighterHumanoid& speaker = Fighter({3, 0.45f, 3});
+  scene.Frames(1);
+  const Dialog line("Fuyuka", "Fuyuka", "Привет", "Hello");
+  scene.controller().TransitionTo(dialog);
+  dialog->Show(line, speaker, 0, 0);
+  dialog->Exit();
+  scene.Seconds(0.5);
+  scene.controller().TransitionTo(dialog);
+  dialog->Show(line, speaker, 1, 0);
+  scene.Seconds(CameraPlayer::Instance()->durationToPlayer + 1);
+  EXPECT_FALSE(HUD::Instance()->attackButton->active());
+  EXPECT_FALSE(CameraPlayer::Instance()->IsCameraOnPlayer());
+  dialog->Exit();
+}
+
 }  // namespace
