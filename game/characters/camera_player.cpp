@@ -1,8 +1,10 @@
 #include "game/characters/camera_player.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -17,6 +19,13 @@ constexpr float kTweenEpsilon = 0.001f;  // [Units: s] so a glide of 0 still run
 constexpr float kSlideThinner = 0.9f;    // of the probe's radius while rising
 constexpr float kMaxLookDown = 80;       // [Units: degrees] steeper views lose the yaw
 constexpr const char* kCloseUpName = "CloseUp";  // the pose below an anchor a close-up films from
+// [Units: degrees] Swings round a speaker's face tried in turn when her anchor's line is walled.
+constexpr float kSwings[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
+// What a close-up must not stand in: every humanoid's body.
+constexpr engine::LayerMask kBodies = engine::LayerMask::layer(engine::kLayerPlayer)
+                                      .with(engine::kLayerEnemy)
+                                      .with(engine::kLayerAlly)
+                                      .with(engine::kLayerNeutral);
 }  // namespace
 
 void CameraPlayer::on_create() {
@@ -134,18 +143,38 @@ void CameraPlayer::MoveToCloseUp(engine::Object& anchor, const engine::Object& f
                                  float duration) {
   engine::Object* shot = anchor.find(kCloseUpName);
   if (!shot) shot = &world().create(kCloseUpName, &anchor);
-  const engine::Vec3 eye = anchor.transform().position();
-  const engine::Quat turn = anchor.transform().rotation();
-  engine::Vec3 at = eye;
-  if (MeasureFigure(figure, framed)) {
-    const engine::Vec3 f = anchor.transform().forward();
-    const float back = PullBackToFrame(eye, turn, framed, Lens());
-    // Swept from abreast of the face, so that an anchor beyond a wall comes back before it.
-    const float abreast = std::max(glm::dot(framed.face - eye, f), 0.0f);
-    RayCast(eye + f * abreast, eye - f * back, at, RayTrace.Thickness);
-  }
-  shot->transform().set_pose(at, turn);
+  const ShotPose from{anchor.transform().position(), anchor.transform().rotation()};
+  const ShotPose pose = MeasureFigure(figure, framed) ? FrameCloseUp(from, figure) : from;
+  shot->transform().set_pose(pose.position, pose.rotation);
   MoveToObject(*shot, duration, true);
+}
+
+// The anchor's own line of sight when it has room for the frame; else the smallest swing round
+// the face that has (a speaker with her face to a wall); else the anchor's line, stopped short.
+ShotPose CameraPlayer::FrameCloseUp(const ShotPose& anchor, const engine::Object& figure) const {
+  ShotPose stopped;
+  for (const float swing : kSwings) {
+    ShotPose eye = SwingAround(anchor, framed.face, swing);
+    const engine::Vec3 f = eye.rotation * engine::kForward;
+    const float back = PullBackToFrame(eye, framed, Lens());
+    // Swept from abreast of the face, so that a pose beyond a wall comes back before it.
+    const float abreast = std::max(glm::dot(framed.face - eye.position, f), 0.0f);
+    const bool walled =
+        RayCast(eye.position + f * abreast, eye.position - f * back, eye.position, RayTrace.Thickness);
+    if (swing == 0) stopped = eye;
+    if (!walled && !InABody(eye.position, figure)) return eye;
+  }
+  return stopped;
+}
+
+bool CameraPlayer::InABody(engine::Vec3 at, const engine::Object& figure) const {
+  const engine::PhysicsWorld* physics = world().system<engine::PhysicsWorld>();
+  if (!physics) return false;
+  std::array<engine::Collider*, 4> around{};
+  const int count = physics->overlap_sphere(at, RayTrace.Thickness, kBodies, around);
+  return std::any_of(around.begin(), around.begin() + count, [&](const engine::Collider* c) {
+    return &c->object() != &figure && !c->object().is_below(figure);
+  });
 }
 
 ShotFrame CameraPlayer::Lens() const {

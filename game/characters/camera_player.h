@@ -39,7 +39,8 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
   void LinkToPlayer();
   // A dialog close-up of `figure` from its camera anchor `anchor`: the camera glides to the
   // anchor drawn back along its line of sight until the figure's head and shoulders fit the
-  // picture, stopped short of any wall on the way from the face, and stays attached there.
+  // picture, and stays attached there. Where a wall or another body is in the way, it swings
+  // round her face to the nearest side with room; with none, it stops short of the wall.
   void MoveToCloseUp(engine::Object& anchor, const engine::Object& figure, float duration);
   // Ends any glide and follows the heroine again from this tick on, from the saved pose.
   void FollowAtOnce();
@@ -59,6 +60,9 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
   void KeepOffHead(engine::Vec3 head);
   void SetLayerDistances();
   ShotFrame Lens() const;
+  ShotPose FrameCloseUp(const ShotPose& anchor, const engine::Object& figure) const;
+  // Whether a camera at `at` would stand in a humanoid's body other than `figure`'s.
+  bool InABody(engine::Vec3 at, const engine::Object& figure) const;
 
   bool isCameraOnPlayer = true;
   float X = 0, Y = 0;  // [Units: degrees] yaw, and the negated tilt in -20..0

@@ -41,6 +41,7 @@ float DepthToFit(engine::Vec3 at, float bottom, const ShotFrame& frame) {
 
 bool MeasureFigure(const engine::Object& figure, FramedFigure& out) {
   out.head.clear();
+  out.body.clear();
   const engine::Object* head = Bone(figure, "head", "Head_M");
   if (!head) return false;
   std::vector<engine::MeshRenderer*> pieces;
@@ -56,29 +57,34 @@ bool MeasureFigure(const engine::Object& figure, FramedFigure& out) {
   if (out.head.empty()) return false;
   out.face = whole.center();
   out.height = whole.max.y - figure.transform().position().y;
-  const engine::Object* left = Bone(figure, "upperarm_l", "Shoulder_L");
-  const engine::Object* right = Bone(figure, "upperarm_r", "Shoulder_R");
-  out.hasShoulders = left && right;
-  if (out.hasShoulders) out.shoulders = {left->transform().position(), right->transform().position()};
+  // Long hair and ears may hang below the chin, behind the panel like the shoulders.
+  const float chin = head->transform().position().y;
+  for (const engine::Vec3& p : out.head)
+    if (p.y < chin) out.body.push_back(p);
+  std::erase_if(out.head, [chin](const engine::Vec3& p) { return p.y < chin; });
+  out.head.push_back(head->transform().position());
+  for (const char* name : {"upperarm_l", "upperarm_r", "Shoulder_L", "Shoulder_R"})
+    if (const engine::Object* shoulder = figure.find_descendant(name))
+      out.body.push_back(shoulder->transform().position());
   return true;
 }
 
-float PullBackToFrame(engine::Vec3 eye, engine::Quat turn, const FramedFigure& figure,
-                      const ShotFrame& frame) {
-  const engine::Quat back = glm::conjugate(turn);
-  const auto local = [&](engine::Vec3 world) { return back * (world - eye); };
-  float pull = 0;
-  // The head clears the panel; the shoulders may pass behind it.
-  const float headBottom = frame.panelTop + frame.margin;
-  for (const engine::Vec3& p : figure.head) {
-    const engine::Vec3 at = local(p);
-    pull = std::max(pull, DepthToFit(at, headBottom, frame) - at.z);
-  }
-  if (figure.hasShoulders)
-    for (const engine::Vec3& p : figure.shoulders) {
+float PullBackToFrame(const ShotPose& eye, const FramedFigure& figure, const ShotFrame& frame) {
+  const engine::Quat back = glm::conjugate(eye.rotation);
+  const auto local = [&](engine::Vec3 world) { return back * (world - eye.position); };
+  const auto pull = [&](std::span<const engine::Vec3> points, float bottom, float most) {
+    for (const engine::Vec3& p : points) {
       const engine::Vec3 at = local(p);
-      pull = std::max(pull, DepthToFit(at, frame.margin, frame) - at.z);
+      most = std::max(most, DepthToFit(at, bottom, frame) - at.z);
     }
-  const float faceDepth = local(figure.face).z;
-  return std::max(pull, frame.faceDistance * figure.height - faceDepth);
+    return most;
+  };
+  float most = pull(figure.head, frame.panelTop + frame.margin, 0);
+  most = pull(figure.body, frame.margin, most);
+  return std::max(most, frame.faceDistance * figure.height - local(figure.face).z);
+}
+
+ShotPose SwingAround(const ShotPose& eye, engine::Vec3 centre, float degrees) {
+  const engine::Quat swing = engine::from_euler({0, degrees, 0});
+  return {centre + swing * (eye.position - centre), glm::normalize(swing * eye.rotation)};
 }

@@ -26,18 +26,26 @@ struct ShotFrame {
 
 // A figure's points in world coordinates, as a close-up sees them.
 struct FramedFigure {
-  std::vector<engine::Vec3> head;  // the corners round each piece of the head
-  std::array<engine::Vec3, 2> shoulders{};
-  bool hasShoulders = false;
+  std::vector<engine::Vec3> head;  // corners of the head's pieces from the chin up: above the panel
+  std::vector<engine::Vec3> body;  // the shoulders and what hangs below the chin: in the picture
   engine::Vec3 face{0};  // the middle of the head
   float height = 0;      // [Units: m] the head's top above the figure's feet
+};
+
+// Where a camera stands and how it is turned.
+struct ShotPose {
+  engine::Vec3 position{0};
+  engine::Quat rotation{1, 0, 0, 0};
 };
 
 // Measures `figure` from its head bone ("head" or "Head_M"), the pieces drawn below it and its
 // upper arms; false when it has no head bone or nothing drawn on it.
 bool MeasureFigure(const engine::Object& figure, FramedFigure& out);
 
-// [Units: m] [Limit: >= 0] How far behind a camera at `eye`, turned `turn`, must step back along
-// its forward for `figure` to fit `frame`; 0 when it fits already.
-float PullBackToFrame(engine::Vec3 eye, engine::Quat turn, const FramedFigure& figure,
-                      const ShotFrame& frame);
+// [Units: m] [Limit: >= 0] How far behind `eye` the camera must step back along its forward for
+// `figure` to fit `frame`; 0 when it fits already.
+float PullBackToFrame(const ShotPose& eye, const FramedFigure& figure, const ShotFrame& frame);
+
+// `eye` carried round the vertical through `centre` by `degrees`, turning with it: the same
+// height and the same look down or up, from another side.
+ShotPose SwingAround(const ShotPose& eye, engine::Vec3 centre, float degrees);

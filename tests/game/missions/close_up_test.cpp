@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/characters/camera_player.h"
@@ -105,7 +107,7 @@ TEST_F(CloseUp, ShowsAStudentsHeadAboveThePanelAndHerShouldersInThePicture) {
   }
 }
 
-TEST_F(CloseUp, NeverFilmsFromBeyondAWallOfTheSchool) {
+TEST_F(CloseUp, NeverFilmsFromBeyondAWallOfTheSchoolNorTooNearHerFace) {
   // She faces the cafeteria's south wall: at 0.45 m her front anchor lies in the wall, at 1 m the
   // camera drawn back from it would.
   for (const float off : {0.45f, 1.0f}) {
@@ -114,13 +116,32 @@ TEST_F(CloseUp, NeverFilmsFromBeyondAWallOfTheSchool) {
     const std::string shot = "at " + std::to_string(off) + " m, camera " + Place(Eye());
     EXPECT_GT(Eye().z, kSouthWall + 0.1f) << shot;
     EXPECT_TRUE(SeenFromTheLens(Bone(student, "Head_M"))) << shot;
+    // Not from her own side, then, but from one with room for the frame.
+    EXPECT_GE(glm::distance(Eye(), Bone(student, "Head_M")), kFaceAway) << shot;
     dialog->Exit();
     scene.world.destroy(student.object());
     scene.Frames(1);
   }
 }
 
-TEST_F(CloseUp, KeepsTheAnchorsSideAndDirection) {
+TEST_F(CloseUp, NeverStandsInsideAnotherBody) {
+  BaseHumanoid& speaker = Student("Kanon", {-1, 0.45f, 1}, 0);
+  Film(speaker, 0);
+  const Vec3 free = Eye();
+  dialog->Exit();
+  // A friend stands where the shot was taken.
+  BaseHumanoid& friendInTheWay = Student("Eri", {free.x, 0.45f, free.z}, 180);
+  scene.Seconds(camera.durationToPlayer + 0.5);
+  Film(speaker, 0);
+  std::array<engine::Collider*, 4> around{};
+  const int count = scene.physics.overlap_sphere(Eye(), 0.1f, engine::LayerMask::layer(engine::kLayerAlly), around);
+  for (int i = 0; i < count; ++i)
+    EXPECT_NE(&around[i]->object(), &friendInTheWay.object()) << "camera " << Place(Eye());
+  EXPECT_GE(glm::distance(Eye(), Bone(speaker, "Head_M")), kFaceAway);
+  dialog->Exit();
+}
+
+TEST_F(CloseUp, InTheOpenKeepsTheAnchorsSideAndDirection) {
   BaseHumanoid& student = Student("Kanon", {-1, 0.45f, 1}, 0);
   for (int anchor = 0; anchor < Helper::CAMERA_ANCHOR_COUNT; ++anchor) {
     Film(student, anchor);
