@@ -35,6 +35,14 @@ struct Follow {
     wall.add<engine::BoxCollider>(Vec3(4, 4, 0.1f));
     return wall;
   }
+  // A dialog's first frames: an anchor at (3, 1, 3) and the follow pose saved.
+  engine::Object& AnchorAfterSaving() {
+    tw.frames(1);
+    engine::Object& anchor = world.create("Anchor");
+    anchor.transform().set_position({3, 1, 3});
+    camera->SaveCameraPosition();
+    return anchor;
+  }
 };
 
 TEST(CameraPlayer, TheFirstTickTiltsTenDegreesDown) {
@@ -79,10 +87,7 @@ TEST(CameraPlayer, WithoutAMaskItPassesThroughWalls) {
 
 TEST(CameraPlayer, AGlideOfZeroStillRunsAndTheFollowWaitsForTheWayBack) {
   Follow f;
-  f.tw.frames(1);
-  engine::Object& anchor = f.world.create("Anchor");
-  anchor.transform().set_position({3, 1, 3});
-  f.camera->SaveCameraPosition();
+  engine::Object& anchor = f.AnchorAfterSaving();
   f.camera->MoveToObject(anchor, 0, true);
   f.tw.frames(2);
   EXPECT_FALSE(f.camera->IsCameraOnPlayer());
@@ -99,10 +104,7 @@ TEST(CameraPlayer, AGlideOfZeroStillRunsAndTheFollowWaitsForTheWayBack) {
 
 TEST(CameraPlayer, AGlideStartedOnTheWayBackKeepsTheCameraOffTheHeroine) {
   Follow f;
-  f.tw.frames(1);
-  engine::Object& anchor = f.world.create("Anchor");
-  anchor.transform().set_position({3, 1, 3});
-  f.camera->SaveCameraPosition();
+  engine::Object& anchor = f.AnchorAfterSaving();
   f.camera->durationToPlayer = 0.5f;
   f.camera->LinkToPlayer();
   f.tw.frames(10);
