@@ -150,9 +150,11 @@ void CameraPlayer::MoveToCloseUp(engine::Object& anchor, const engine::Object& f
 }
 
 // The anchor's own line of sight when it has room for the frame; else the smallest swing round
-// the face that has (a speaker with her face to a wall); else the anchor's line, stopped short.
+// the face that has (a speaker with her face to a wall); else the one with the most room,
+// stopped short of its wall.
 ShotPose CameraPlayer::FrameCloseUp(const ShotPose& anchor, const engine::Object& figure) const {
-  ShotPose stopped;
+  ShotPose roomiest = anchor;
+  float room = -1;
   for (const float swing : kSwings) {
     ShotPose eye = SwingAround(anchor, framed.face, swing);
     const engine::Vec3 f = eye.rotation * engine::kForward;
@@ -161,10 +163,15 @@ ShotPose CameraPlayer::FrameCloseUp(const ShotPose& anchor, const engine::Object
     const float abreast = std::max(glm::dot(framed.face - eye.position, f), 0.0f);
     const bool walled =
         RayCast(eye.position + f * abreast, eye.position - f * back, eye.position, RayTrace.Thickness);
-    if (swing == 0) stopped = eye;
-    if (!walled && !InABody(eye.position, figure)) return eye;
+    if (InABody(eye.position, figure)) continue;
+    if (!walled) return eye;
+    const float away = glm::distance(eye.position, framed.face);
+    if (away > room) {
+      roomiest = eye;
+      room = away;
+    }
   }
-  return stopped;
+  return roomiest;
 }
 
 bool CameraPlayer::InABody(engine::Vec3 at, const engine::Object& figure) const {
