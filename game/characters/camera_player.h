@@ -9,6 +9,8 @@
 // `durationToPlayer` seconds later.
 //
 // Costs per late tick: a sphere and a ray cast, one more of each while it rises; no allocation.
+// A close-up, once per dialog line: the speaker's head measured, then per side tried (at most
+// 12) a pass over its points, a sphere and a ray cast and a sphere overlap.
 
 #include "engine/core/lifetime.h"
 #include "engine/physics/layers.h"

@@ -28,11 +28,10 @@ float DepthToFit(engine::Vec3 at, float bottom, const ShotFrame& frame) {
   const float tanY = std::tan(glm::radians(frame.fieldOfView) / 2);
   const float tanX = tanY * frame.aspect;
   // Limits in the picture's -1 .. 1 coordinates.
-  const float side = 1 - 2 * frame.margin;
-  const float top = 1 - 2 * frame.margin;
+  const float edge = 1 - 2 * frame.margin;
   const float low = 2 * bottom - 1;
-  float depth = std::abs(at.x) / (tanX * side);
-  if (at.y > 0) depth = std::max(depth, at.y / (tanY * top));
+  float depth = std::abs(at.x) / (tanX * edge);
+  if (at.y > 0) depth = std::max(depth, at.y / (tanY * edge));
   if (at.y < 0 && low < 0) depth = std::max(depth, at.y / (tanY * low));
   return std::max(depth, kNearest);
 }

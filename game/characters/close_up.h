@@ -8,7 +8,6 @@
 // Costs: measuring a figure walks its head's renderers once; the pull back is a pass over the
 // points. Done once per dialog line.
 
-#include <array>
 #include <span>
 #include <vector>
 
