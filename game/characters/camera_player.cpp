@@ -1,8 +1,10 @@
 #include "game/characters/camera_player.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -16,6 +18,14 @@ constexpr float kObjectsDistance = 35;   // [Units: m] props farther are not dra
 constexpr float kTweenEpsilon = 0.001f;  // [Units: s] so a glide of 0 still runs
 constexpr float kSlideThinner = 0.9f;    // of the probe's radius while rising
 constexpr float kMaxLookDown = 80;       // [Units: degrees] steeper views lose the yaw
+constexpr const char* kCloseUpName = "CloseUp";  // the pose below an anchor a close-up films from
+// [Units: degrees] Swings round a speaker's face tried in turn when her anchor's line is walled.
+constexpr float kSwings[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
+// What a close-up must not stand in: every humanoid's body.
+constexpr engine::LayerMask kBodies = engine::LayerMask::layer(engine::kLayerPlayer)
+                                      .with(engine::kLayerEnemy)
+                                      .with(engine::kLayerAlly)
+                                      .with(engine::kLayerNeutral);
 }  // namespace
 
 void CameraPlayer::on_create() {
@@ -115,6 +125,7 @@ void CameraPlayer::SaveCameraPosition() {
 }
 
 void CameraPlayer::MoveToObject(engine::Object& toObject, float duration, bool inParent) {
+  followAgain.stop();
   isCameraOnPlayer = false;
   object().set_parent(inParent ? &toObject : nullptr, true);
   engine::Object* start = tmpCameraGameObject.get();
@@ -128,7 +139,60 @@ void CameraPlayer::MoveToObject(engine::Object& toObject, float duration, bool i
   glide->play_forward();
 }
 
+void CameraPlayer::MoveToCloseUp(engine::Object& anchor, const engine::Object& figure,
+                                 float duration) {
+  engine::Object* shot = anchor.find(kCloseUpName);
+  if (!shot) shot = &world().create(kCloseUpName, &anchor);
+  const ShotPose from{anchor.transform().position(), anchor.transform().rotation()};
+  const ShotPose pose = MeasureFigure(figure, framed) ? FrameCloseUp(from, figure) : from;
+  shot->transform().set_pose(pose.position, pose.rotation);
+  MoveToObject(*shot, duration, true);
+}
+
+// The anchor's own line of sight when it has room for the frame; else the smallest swing round
+// the face that has (a speaker with her face to a wall); else the one with the most room,
+// stopped short of its wall.
+ShotPose CameraPlayer::FrameCloseUp(const ShotPose& anchor, const engine::Object& figure) const {
+  ShotPose roomiest = anchor;
+  float room = -1;
+  for (const float swing : kSwings) {
+    ShotPose eye = SwingAround(anchor, framed.face, swing);
+    const engine::Vec3 f = eye.rotation * engine::kForward;
+    const float back = PullBackToFrame(eye, framed, Lens());
+    // Swept from abreast of the face, so that a pose beyond a wall comes back before it.
+    const float abreast = std::max(glm::dot(framed.face - eye.position, f), 0.0f);
+    const bool walled =
+        RayCast(eye.position + f * abreast, eye.position - f * back, eye.position, RayTrace.Thickness);
+    if (InABody(eye.position, figure)) continue;
+    if (!walled) return eye;
+    const float away = glm::distance(eye.position, framed.face);
+    if (away > room) {
+      roomiest = eye;
+      room = away;
+    }
+  }
+  return roomiest;
+}
+
+bool CameraPlayer::InABody(engine::Vec3 at, const engine::Object& figure) const {
+  const engine::PhysicsWorld* physics = world().system<engine::PhysicsWorld>();
+  if (!physics) return false;
+  std::array<engine::Collider*, 4> around{};
+  const int count = physics->overlap_sphere(at, RayTrace.Thickness, kBodies, around);
+  return std::any_of(around.begin(), around.begin() + count, [&](const engine::Collider* c) {
+    return &c->object() != &figure && !c->object().is_below(figure);
+  });
+}
+
+ShotFrame CameraPlayer::Lens() const {
+  ShotFrame frame;
+  if (const engine::Camera* camera = object().get<engine::Camera>())
+    frame.fieldOfView = camera->field_of_view;
+  return frame;
+}
+
 void CameraPlayer::FollowAtOnce() {
+  followAgain.stop();
   if (engine::ui::PoseTween* glide = tween.get()) glide->reset();
   object().set_parent(nullptr, true);
   if (const engine::Object* save = tmpSaveCamera.get())
@@ -138,6 +202,6 @@ void CameraPlayer::FollowAtOnce() {
 
 void CameraPlayer::LinkToPlayer() {
   if (engine::Object* save = tmpSaveCamera.get()) MoveToObject(*save, durationToPlayer, false);
-  start_routine(Actions::DelayCall([this] { isCameraOnPlayer = true; }, durationToPlayer),
-                "follow again");
+  followAgain = start_routine(
+      Actions::DelayCall([this] { isCameraOnPlayer = true; }, durationToPlayer), "follow again");
 }

@@ -4,16 +4,21 @@
 // them (a sphere cast on `RayTrace.CollisionMask`) pulls it in within the frame, and it eases
 // back out by `LerpSpeed` of the gap per frame. Pulled closer than `MinDistance` to her head, it
 // rises over her and looks down. Its yaw is whatever the missions or a drag gave
-// it. For dialogs it glides to an anchor (MoveToObject) and back to the saved pose
-// (LinkToPlayer), following again `durationToPlayer` seconds later.
+// it. For dialogs it glides to an anchor (MoveToObject), or to a close-up drawn back from a
+// speaker's anchor (MoveToCloseUp), and back to the saved pose (LinkToPlayer), following again
+// `durationToPlayer` seconds later.
 //
 // Costs per late tick: a sphere and a ray cast, one more of each while it rises; no allocation.
+// A close-up, once per dialog line: the speaker's head measured, then per side tried (at most
+// 12) a pass over its points, a sphere and a ray cast and a sphere overlap.
 
 #include "engine/core/lifetime.h"
 #include "engine/physics/layers.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/singleton.h"
 #include "engine/ui/tween.h"
+#include "game/characters/close_up.h"
 
 struct TraceInfo {
   float Thickness = 0.2f;  // [Units: m] [Limit: > 0] probe radius and the gap kept from walls
@@ -32,7 +37,13 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
 
   void SaveCameraPosition();
   void MoveToObject(engine::Object& toObject, float duration, bool inParent);
+  // A glide started before the follow is back (a new dialog line) cancels the return.
   void LinkToPlayer();
+  // A dialog close-up of `figure` from its camera anchor `anchor`: the camera glides to the
+  // anchor drawn back along its line of sight until the figure's head and shoulders fit the
+  // picture, and stays attached there. Where a wall or another body is in the way, it swings
+  // round her face to the nearest side with room; with none, it stops short of the wall.
+  void MoveToCloseUp(engine::Object& anchor, const engine::Object& figure, float duration);
   // Ends any glide and follows the heroine again from this tick on, from the saved pose.
   void FollowAtOnce();
   // Sweeps a sphere from `start` to `end`; on a hit `result` stands `thickness` off the wall.
@@ -50,10 +61,16 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
   void Turn();
   void KeepOffHead(engine::Vec3 head);
   void SetLayerDistances();
+  ShotFrame Lens() const;
+  ShotPose FrameCloseUp(const ShotPose& anchor, const engine::Object& figure) const;
+  // Whether a camera at `at` would stand in a humanoid's body other than `figure`'s.
+  bool InABody(engine::Vec3 at, const engine::Object& figure) const;
 
   bool isCameraOnPlayer = true;
   float X = 0, Y = 0;  // [Units: degrees] yaw, and the negated tilt in -20..0
   float _distance = 2;
   engine::Weak<engine::ui::PoseTween> tween;
+  engine::RoutineHandle followAgain;  // the delayed return to the follow of LinkToPlayer
   engine::Weak<engine::Object> tmpCameraGameObject, tmpSaveCamera;
+  FramedFigure framed;  // kept so that each close-up reuses its storage
 };

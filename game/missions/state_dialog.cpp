@@ -18,6 +18,7 @@ StateDialog::~StateDialog() {
 
 void StateDialog::Enter() {
   entered_ = true;
+  controlsBack_.stop();
   if (HUD* hud = HUD::Instance()) hud->SetActiveUI(false);
   if (CameraPlayer* camera = CameraPlayer::Instance()) camera->SaveCameraPosition();
 }
@@ -33,8 +34,14 @@ void StateDialog::Show(const Dialog& dialog, BaseHumanoid& humanoid, int cameraI
       if (speaker) speaker->Speak(false);
     });
   }
-  // A speaker without anchors is filmed from its own object.
-  Show(dialog, anchor ? *anchor : humanoid.object(), cameraDuration);
+  Reset();
+  if (CameraPlayer* camera = CameraPlayer::Instance()) {
+    if (anchor) camera->MoveToCloseUp(*anchor, humanoid.object(), cameraDuration);
+    // A speaker without anchors is filmed from its own object.
+    else camera->MoveToObject(humanoid.object(), cameraDuration, true);
+  }
+  ListenForConfirm();
+  if (UIDialogController* panel = UIDialogController::Instance()) panel->Show(dialog);
 }
 
 void StateDialog::Show(const Dialog& dialog, engine::Object& target, float cameraDuration) {
@@ -51,6 +58,10 @@ void StateDialog::Frame(engine::Object& target, float cameraDuration) {
   Reset();
   if (CameraPlayer* camera = CameraPlayer::Instance())
     camera->MoveToObject(target, cameraDuration, true);
+  ListenForConfirm();
+}
+
+void StateDialog::ListenForConfirm() {
   if (UIDialogController* panel = UIDialogController::Instance())
     panel->onDialogFinish.set([self = weak_from_this()] {
       if (auto step = self.lock()) step->EndState();
@@ -73,7 +84,7 @@ void StateDialog::Exit() {
   GameController* controller = GameController::Instance();
   if (!controller) return;
   const float back = camera ? camera->durationToPlayer : 0;
-  controller->start_routine(Actions::DelayCall(
+  controlsBack_ = controller->start_routine(Actions::DelayCall(
       [] {
         if (HUD* hud = HUD::Instance()) hud->SetActiveUI(true);
       },

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/routine/routine.h"
 #include "engine/scene/object.h"
 #include "game/flow/state.h"
 
@@ -20,7 +21,8 @@ class StateDialog final : public State {
   void Enter() override;
   void Update() override {}
 
-  // A line spoken by `humanoid`, filmed from its camera anchor `cameraId` (0 to 10).
+  // A line spoken by `humanoid`, filmed from its camera anchor `cameraId` (0 to 10), drawn
+  // back until its head and shoulders fit the picture.
   void Show(const Dialog& dialog, BaseHumanoid& humanoid, int cameraId, float cameraDuration);
   // A line with the camera on `target`.
   void Show(const Dialog& dialog, engine::Object& target, float cameraDuration);
@@ -29,10 +31,14 @@ class StateDialog final : public State {
   void Exit();
 
  private:
-  // Everything a shown line does before the panel gets its text.
+  // Everything a line shown on a scene object does before the panel gets its text.
   void Frame(engine::Object& target, float cameraDuration);
+  // The player's confirm on the panel finishes the line.
+  void ListenForConfirm();
   // The panel hidden and the speaker's flag down, as every end of a dialog does.
   void Close();
 
   bool entered_ = false;
+  // The controls' delayed return after Exit; a dialog entered before it fires cancels it.
+  engine::RoutineHandle controlsBack_;
 };

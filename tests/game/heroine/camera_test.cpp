@@ -35,6 +35,14 @@ struct Follow {
     wall.add<engine::BoxCollider>(Vec3(4, 4, 0.1f));
     return wall;
   }
+  // A dialog's first frames: an anchor at (3, 1, 3) and the follow pose saved.
+  engine::Object& AnchorAfterSaving() {
+    tw.frames(1);
+    engine::Object& anchor = world.create("Anchor");
+    anchor.transform().set_position({3, 1, 3});
+    camera->SaveCameraPosition();
+    return anchor;
+  }
 };
 
 TEST(CameraPlayer, TheFirstTickTiltsTenDegreesDown) {
@@ -79,10 +87,7 @@ TEST(CameraPlayer, WithoutAMaskItPassesThroughWalls) {
 
 TEST(CameraPlayer, AGlideOfZeroStillRunsAndTheFollowWaitsForTheWayBack) {
   Follow f;
-  f.tw.frames(1);
-  engine::Object& anchor = f.world.create("Anchor");
-  anchor.transform().set_position({3, 1, 3});
-  f.camera->SaveCameraPosition();
+  engine::Object& anchor = f.AnchorAfterSaving();
   f.camera->MoveToObject(anchor, 0, true);
   f.tw.frames(2);
   EXPECT_FALSE(f.camera->IsCameraOnPlayer());
@@ -95,6 +100,19 @@ TEST(CameraPlayer, AGlideOfZeroStillRunsAndTheFollowWaitsForTheWayBack) {
   f.tw.frames(20);
   EXPECT_TRUE(f.camera->IsCameraOnPlayer());
   EXPECT_EQ(f.camera->object().parent(), nullptr);
+}
+
+TEST(CameraPlayer, AGlideStartedOnTheWayBackKeepsTheCameraOffTheHeroine) {
+  Follow f;
+  engine::Object& anchor = f.AnchorAfterSaving();
+  f.camera->durationToPlayer = 0.5f;
+  f.camera->LinkToPlayer();
+  f.tw.frames(10);
+  // The next dialog's first line, before the return has ended.
+  f.camera->MoveToObject(anchor, 0, true);
+  f.tw.frames(40);
+  EXPECT_FALSE(f.camera->IsCameraOnPlayer());
+  EXPECT_NEAR(glm::distance(f.camera->transform().position(), Vec3(3, 1, 3)), 0, 1e-3f);
 }
 
 TEST(CameraPlayer, ASecondCameraRemovesItself) {

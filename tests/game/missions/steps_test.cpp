@@ -46,6 +46,14 @@ struct Steps : ::testing::Test {
     return fighter;
   }
   static void Kill(AbstractHumanoid& humanoid) { humanoid.ApplayDamage(1000); }
+  // A dialog step entered and showing a fighter's line from its anchor `anchor`.
+  std::shared_ptr<StateDialog> DialogOn(FighterHumanoid& speaker, int anchor, float seconds) {
+    auto dialog = std::make_shared<StateDialog>();
+    scene.controller().TransitionTo(dialog);
+    dialog->Show(line, speaker, anchor, seconds);
+    return dialog;
+  }
+  const Dialog line{"Fuyuka", "Fuyuka", "Привет", "Hello"};
 };
 
 TEST_F(Steps, ARunWithoutAMissionClassSaysSoAndRunsNone) {
@@ -183,12 +191,9 @@ TEST_F(Steps, AWaitShowsTheWayToItsNearestAwaitedHumanoidWhileItIsFarAway) {
 }
 
 TEST_F(Steps, ADialogFilmsTheSpeakerHidesTheControlsAndGivesThemBackAfterTheCamera) {
-  auto dialog = std::make_shared<StateDialog>();
   FighterHumanoid& speaker = Fighter({3, 0.45f, 3});
   scene.Frames(1);
-  const Dialog line("Fuyuka", "Fuyuka", "Привет", "Hello");
-  scene.controller().TransitionTo(dialog);
-  dialog->Show(line, speaker, 2, 0.5f);
+  auto dialog = DialogOn(speaker, 2, 0.5f);
   EXPECT_TRUE(scene.controller().isDialogShow);
   EXPECT_FALSE(HUD::Instance()->attackButton->active());
   EXPECT_FALSE(CameraPlayer::Instance()->IsCameraOnPlayer());
@@ -212,6 +217,20 @@ TEST_F(Steps, ADialogFilmsTheSpeakerHidesTheControlsAndGivesThemBackAfterTheCame
   scene.Seconds(1);
   EXPECT_TRUE(HUD::Instance()->attackButton->active());
   EXPECT_TRUE(CameraPlayer::Instance()->IsCameraOnPlayer());
+}
+
+TEST_F(Steps, ADialogEnteredWhileTheLastOneGivesBackTheControlsKeepsThemHidden) {
+  FighterHumanoid& speaker = Fighter({3, 0.45f, 3});
+  scene.Frames(1);
+  auto dialog = DialogOn(speaker, 0, 0);
+  dialog->Exit();
+  scene.Seconds(0.5);
+  scene.controller().TransitionTo(dialog);
+  dialog->Show(line, speaker, 1, 0);
+  scene.Seconds(CameraPlayer::Instance()->durationToPlayer + 1);
+  EXPECT_FALSE(HUD::Instance()->attackButton->active());
+  EXPECT_FALSE(CameraPlayer::Instance()->IsCameraOnPlayer());
+  dialog->Exit();
 }
 
 }  // namespace
