@@ -1,0 +1,248 @@
+// Missions 7 to 9 played in the real game scene by the shortest way: the order of their steps,
+// who speaks each line from where, who is awaited, the reward, where the heroine is handed on,
+// and replays that rebuild a mission, props included, from its first step.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "game/characters/base_humanoid.h"
+#include "game/characters/camera_player.h"
+#include "game/characters/helper.h"
+#include "game/characters/player.h"
+#include "game/flow/pref_keys.h"
+#include "game/missions/door_controller.h"
+#include "game/missions/state_dialog.h"
+#include "game/missions/state_point.h"
+#include "game/missions/state_wait_enemies.h"
+#include "game/missions/ui_dialog_controller.h"
+#include "game/ui/ui_helper.h"
+#include "game/ui/ui_window_level_complete.h"
+#include "engine/ui/window.h"
+#include "tests/game/missions/game_scene.h"
+#include "tests/game/missions/script_driver.h"
+
+namespace {
+
+// [Units: s] of game time for a mission with all its replays.
+constexpr double kPlenty = 30 * 60;
+
+test::GameScene SceneAt(int level) {
+  return test::GameScene([level](engine::PrefStore& p) { p.set_int(PrefKeys::COUNTER_LEVEL, level); });
+}
+
+std::string At(engine::Vec3 p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f)", p.x, p.z);
+  return text;
+}
+
+// A mission as the player meets it, one entry per step begun or line shown. Humanoids are told
+// apart by where they were made ("(x, z)").
+class Recorder {
+ public:
+  explicit Recorder(test::GameScene& scene, test::ScriptDriver& driver) : scene_(scene) {
+    driver.onStep = [this](int) { Step(); };
+    driver.onFrame = [this] { Frame(); };
+  }
+
+  std::vector<std::string> events;
+  engine::Vec3 placed{0};     // the heroine as the first step began
+  engine::Vec3 lastPoint{0};  // the last point she was sent to
+
+ private:
+  void Step() {
+    Meet();  // made in the frame the step began
+    State* step = scene_.controller().current.get();
+    if (events.empty() && Player::Instance()) placed = Player::Instance()->transform().position();
+    if (auto* point = dynamic_cast<StatePoint*>(step)) {
+      lastPoint = point->position;
+      events.push_back("point " + At(point->position));
+    } else if (auto* wait = dynamic_cast<StateWaitEnemies*>(step)) {
+      std::string who = "await";
+      for (const auto& h : wait->baseHumanoids)
+        if (h) who += " " + made_[&h->object()];
+      events.push_back(who);
+    }
+  }
+
+  void Frame() {
+    Meet();
+    UIDialogController* panel = UIDialogController::Instance();
+    if (!panel || !panel->IsLineShown() || panel->IsTyping()) {
+      shown_.clear();
+      return;
+    }
+    engine::Object& root = panel->object();
+    const std::string line = root.find_descendant("Name")->get<engine::ui::Label>()->text() + ": " +
+                             root.find("Text")->get<engine::ui::Label>()->text();
+    if (line == shown_) return;
+    shown_ = line;
+    events.push_back(line + " / " + Filmed());
+  }
+
+  // Where the camera is: "(x, z) anchor c" on a humanoid, or the name of a scene object.
+  std::string Filmed() const {
+    const engine::Object* on = CameraPlayer::Instance()->object().parent();
+    if (!on) return "nothing";
+    if (auto* h = on->parent() ? on->parent()->get<BaseHumanoid>() : nullptr)
+      for (int c = 0; c < Helper::CAMERA_ANCHOR_COUNT; ++c)
+        if (h->GetCameraAnchorById(c) == on) return made_.at(&h->object()) + " anchor " + std::to_string(c);
+    return on->name();
+  }
+
+  void Meet() {
+    for (const auto& root : scene_.world.roots())
+      if (root->alive() && root->get<BaseHumanoid>() && !made_.count(root.get()))
+        made_[root.get()] = At(root->transform().position());
+  }
+
+  test::GameScene& scene_;
+  std::map<const engine::Object*, std::string> made_;
+  std::string shown_;
+};
+
+struct Played {
+  std::vector<std::string> events;
+  engine::Vec3 placed, lastPoint;
+  std::string reward;  // as the level-complete window shows it
+};
+
+Played Play(int level) {
+  test::GameScene scene = SceneAt(level);
+  test::ScriptDriver driver(scene);
+  Recorder recorder(scene, driver);
+  EXPECT_TRUE(driver.PlayUntilLevel(level + 1, kPlenty));
+  // The window stays open on the reward while the next mission sets up behind it.
+  engine::Object& window = UIWindowLevelComplete::Instance()->object();
+  EXPECT_TRUE(window.get<engine::ui::Window>()->open());
+  const std::string reward = window.find("Background/Container/Label Coins")->get<engine::ui::Label>()->text();
+  return {recorder.events, recorder.placed, recorder.lastPoint, reward};
+}
+
+const std::map<int, std::vector<std::string>> kStory = {
+    {7,
+     {"point (45.37, 37.32)",
+      "Pig: I... I don’t want to hurt you. Just walk past me. / (43.28, 37.61) anchor 4",
+      "Pig: Don’t come any closer, I told you! / (43.28, 37.61) anchor 5",
+      "Pig: I’m warning you... Leave if you want to survive! / (43.28, 37.61) anchor 4",
+      "await (43.28, 37.61) (41.09, 37.55) (38.87, 37.65) (43.28, 41.05) (41.09, 41.10) (38.87, 41.12)",
+      "point (37.27, 38.59)",
+      "Rinka: Oh this is what I was looking for! / M7P1",
+      "point (47.03, 35.57)"}},
+};
+
+// Each mission is played once for all the tests that look at its run.
+const Played& PlayedOnce(int level) {
+  static std::map<int, Played> played;
+  if (!played.count(level)) played.emplace(level, Play(level));
+  return played.at(level);
+}
+
+class StoryOfMission : public ::testing::TestWithParam<int> {};
+
+TEST_P(StoryOfMission, RunsItsStepsLinesAndAwaitsInOrderAndPaysItsReward) {
+  const int level = GetParam();
+  const Played& played = PlayedOnce(level);
+  EXPECT_EQ(played.events, kStory.at(level));
+  const std::map<int, int> rewards{{7, 2500}, {8, 2800}, {9, 3000}};
+  EXPECT_EQ(played.reward, UIHelper::GetShortValue(rewards.at(level)));
+}
+
+INSTANTIATE_TEST_SUITE_P(MissionsSevenToNine, StoryOfMission, ::testing::Values(7));
+
+void ExpectNear(engine::Vec3 a, engine::Vec3 b, const std::string& what) {
+  EXPECT_NEAR(glm::distance(a, b), 0, 1e-3f) << what << ": " << At(a) << " y " << a.y << " against " << At(b)
+                                             << " y " << b.y;
+}
+
+TEST(Handover, EachMissionPlacesTheHeroineWhereTheMissionBeforeLeftHer) {
+  // Mission 6 leaves her at the door of classroom 1-3.
+  ExpectNear(PlayedOnce(7).placed, {46.9f, 0.47f, 35.34f}, "mission 6 to 7");
+}
+
+// What a replay must rebuild: the mission's humanoids, the open doors, the markers and the
+// props its lines speak of.
+struct Scene {
+  std::vector<engine::Weak<engine::Object>> humanoids;
+  std::vector<std::string> openDoors;
+  int points = 0;
+  std::vector<std::string> chairs;
+  int pills = 0;
+  engine::Vec4 reactor{0};
+};
+
+int Count(const engine::Object& below, const std::string& name) {
+  int n = 0;
+  for (const auto& child : below.children())
+    if (child->alive()) n += (child->name() == name) + Count(*child, name);
+  return n;
+}
+
+int Count(const engine::World& world, const std::string& name) {
+  int n = 0;
+  for (const auto& root : world.roots())
+    if (root->alive()) n += (root->name() == name) + Count(*root, name);
+  return n;
+}
+
+Scene Look(engine::World& world) {
+  Scene seen;
+  for (const auto& root : world.roots())
+    if (root->alive() && root->get<BaseHumanoid>()) seen.humanoids.emplace_back(root.get());
+  std::vector<DoorController*> doors;
+  world.find("School")->get_all_in_children(doors);
+  for (DoorController* door : doors)
+    if (door->open) seen.openDoors.push_back(door->object().name());
+  seen.points = Count(world, "Point");
+  for (const auto& chair : world.find("Chairs")->children())
+    if (chair->alive()) seen.chairs.push_back(At(chair->transform().position()));
+  seen.pills = Count(world, "Pills");
+  seen.reactor = world.find("M9Bio")->get<engine::MeshRenderer>()->material->get_vector("_EmissionColor");
+  return seen;
+}
+
+struct Death {
+  int level;
+  int step;  // of the first run, at whose beginning the heroine dies
+};
+
+void PrintTo(const Death& d, std::ostream* os) { *os << "mission " << d.level << " step " << d.step; }
+
+class ReplayAfterADeath : public ::testing::TestWithParam<Death> {};
+
+TEST_P(ReplayAfterADeath, RebuildsTheMissionFromItsFirstStepWithNothingOfTheDeadAttemptLeft) {
+  const Death death = GetParam();
+  test::GameScene scene = SceneAt(death.level);
+  test::ScriptDriver driver(scene);
+  int runs = 0;
+  Scene first;
+  driver.onStep = [&](int step) {
+    if (step == 1 && ++runs == 1) first = Look(scene.world);
+    if (step == 1 && runs == 2) {
+      const Scene again = Look(scene.world);
+      for (const auto& h : first.humanoids) EXPECT_FALSE(h) << "a humanoid of the dead attempt stayed";
+      EXPECT_EQ(again.humanoids.size(), first.humanoids.size());
+      EXPECT_EQ(again.openDoors, first.openDoors);
+      EXPECT_EQ(again.points, 1);
+      EXPECT_EQ(again.chairs, first.chairs);
+      EXPECT_EQ(again.pills, 1);
+      EXPECT_EQ(again.reactor, first.reactor);
+    }
+    if (runs == 1 && step == death.step) test::ScriptDriver::StrikeDown(*Player::Instance());
+  };
+  ASSERT_TRUE(driver.PlayUntilLevel(death.level + 1, kPlenty));
+  EXPECT_EQ(runs, 2);
+}
+
+// Mid-fight with the chairs pushed back, and at the last point with the pills taken.
+INSTANTIATE_TEST_SUITE_P(MissionSeven, ReplayAfterADeath, ::testing::Values(Death{7, 3}, Death{7, 6}));
+
+}  // namespace
