@@ -27,6 +27,9 @@ constexpr std::array<Seated, 6> kAtTheDesks{{
 
 // [Units: m] How far the chairs are pushed back as the six stand up.
 constexpr float kChairsBack = 0.3f;
+// [Units: m] The marker inside the door: small, so that she stands in the room, not in the
+// doorway, when the door shuts behind her (she is 0.25 m wide; the door is 1.1 m away).
+constexpr float kInsideTheDoor = 0.4f;
 
 // The mission's lines: speaker, icon, Russian, English.
 std::vector<Dialog> Lines() {
@@ -73,6 +76,7 @@ engine::Routine Mission7::StartMission() {
     seated[i]->Idle(static_cast<float>(World().random().range(4, 6)));
   }
   const engine::Weak<FighterHumanoid> pig = seated[0];
+  steps.point->radius = kInsideTheDoor;
   co_await steps.PointAt({45.37f, 0.47f, 37.316f});
 
   SwitchDoor("doorClass1-3", false);

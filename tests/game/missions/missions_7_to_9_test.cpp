@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "engine/physics/layers.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
@@ -44,8 +46,8 @@ std::string At(engine::Vec3 p) {
   return text;
 }
 
-// A mission as the player meets it, one entry per step begun or line shown. Humanoids are told
-// apart by where they were made ("(x, z)").
+// A mission as the player meets it, one entry per step begun or line shown. Humanoids are named
+// by the order they appeared in ("#1" first), and `made` keeps where each appeared.
 class Recorder {
  public:
   explicit Recorder(test::GameScene& scene, test::ScriptDriver& driver) : scene_(scene) {
@@ -56,6 +58,7 @@ class Recorder {
   std::vector<std::string> events;
   engine::Vec3 placed{0};     // the heroine as the first step began
   engine::Vec3 lastPoint{0};  // the last point she was sent to
+  std::vector<engine::Vec3> made;
 
  private:
   void Step() {
@@ -100,8 +103,10 @@ class Recorder {
 
   void Meet() {
     for (const auto& root : scene_.world.roots())
-      if (root->alive() && root->get<BaseHumanoid>() && !made_.count(root.get()))
-        made_[root.get()] = At(root->transform().position());
+      if (root->alive() && root->get<BaseHumanoid>() && !made_.count(root.get())) {
+        made.push_back(root->transform().position());
+        made_[root.get()] = "#" + std::to_string(made.size());
+      }
   }
 
   test::GameScene& scene_;
@@ -112,6 +117,7 @@ class Recorder {
 struct Played {
   std::vector<std::string> events;
   engine::Vec3 placed, lastPoint;
+  std::vector<engine::Vec3> made;
   std::string reward;  // as the level-complete window shows it
 };
 
@@ -124,19 +130,44 @@ Played Play(int level) {
   engine::Object& window = UIWindowLevelComplete::Instance()->object();
   EXPECT_TRUE(window.get<engine::ui::Window>()->open());
   const std::string reward = window.find("Background/Container/Label Coins")->get<engine::ui::Label>()->text();
-  return {recorder.events, recorder.placed, recorder.lastPoint, reward};
+  return {recorder.events, recorder.placed, recorder.lastPoint, recorder.made, reward};
 }
 
-const std::map<int, std::vector<std::string>> kStory = {
+struct Story {
+  std::vector<std::string> events;
+  std::vector<engine::Vec3> made;  // y unchecked
+};
+
+const std::map<int, Story> kStory = {
     {7,
-     {"point (45.37, 37.32)",
-      "Pig: I... I don’t want to hurt you. Just walk past me. / (43.28, 37.61) anchor 4",
-      "Pig: Don’t come any closer, I told you! / (43.28, 37.61) anchor 5",
-      "Pig: I’m warning you... Leave if you want to survive! / (43.28, 37.61) anchor 4",
-      "await (43.28, 37.61) (41.09, 37.55) (38.87, 37.65) (43.28, 41.05) (41.09, 41.10) (38.87, 41.12)",
-      "point (37.27, 38.59)",
-      "Rinka: Oh this is what I was looking for! / M7P1",
-      "point (47.03, 35.57)"}},
+     {{"point (45.37, 37.32)",
+       "Pig: I... I don’t want to hurt you. Just walk past me. / #1 anchor 4",
+       "Pig: Don’t come any closer, I told you! / #1 anchor 5",
+       "Pig: I’m warning you... Leave if you want to survive! / #1 anchor 4",
+       "await #1 #2 #3 #4 #5 #6",
+       "point (37.27, 38.59)",
+       "Rinka: Oh this is what I was looking for! / M7P1",
+       "point (47.03, 35.57)"},
+      {{43.28f, 0, 37.61f}, {41.09f, 0, 37.55f}, {38.87f, 0, 37.65f}, {43.28f, 0, 41.05f},
+       {41.09f, 0, 41.1f}, {38.87f, 0, 41.12f}}}},
+    {8,
+     {{"point (33.75, 35.21)",
+       "point (25.80, 39.69)",
+       "Yua: Yes, Rinka, this is just what I needed! I’m starting to feel better. I can already feel my strength returning! / #7 anchor 4",
+       "Yua: We need to get to the gym. The PE teacher should be there, he might be able to help us. I hope we find him! / #7 anchor 5",
+       "Yua: Yes, I’m feeling much better now! I’m ready to follow you, Rinka! / #7 anchor 2",
+       "point (59.00, 20.00)",
+       "await #8 #9 #10 #11 #12 #13",
+       "await #14 #15 #16 #17",
+       "point (21.27, -8.48)",
+       "Emiru: By the way, I found out something. That stuff we saw in the storage room was a chemical reactor. It was faulty, but Fuyuka placed it there for some reason. She’s definitely up to something. / #18 anchor 1",
+       "Emiru: Our task is to find all the reactors and stop the process of creating new virus vaccines before it’s too late. / #18 anchor 0"},
+      // Classroom 1-4's room, Yua, the gym, the storage room one by one, Emiru.
+      {{52.16f, 0, 38.21f}, {52.54f, 0, 39.24f}, {55.86f, 0, 40.89f}, {60.25f, 0, 39.21f},
+       {33.72f, 0, 33.37f}, {33.28f, 0, 34.61f}, {24.33f, 0, 39.72f}, {56.29f, 0, 3.42f},
+       {56.29f, 0, 1.94f}, {56.29f, 0, 0.54f}, {56.29f, 0, -0.88f}, {56.29f, 0, -2.16f},
+       {53.72f, 0, 0.45f}, {35.61f, 0, -8.63f}, {35.61f, 0, -8.63f}, {35.61f, 0, -8.63f},
+       {35.61f, 0, -8.63f}, {22.26f, 0, -9.44f}}}},
 };
 
 // Each mission is played once for all the tests that look at its run.
@@ -151,12 +182,20 @@ class StoryOfMission : public ::testing::TestWithParam<int> {};
 TEST_P(StoryOfMission, RunsItsStepsLinesAndAwaitsInOrderAndPaysItsReward) {
   const int level = GetParam();
   const Played& played = PlayedOnce(level);
-  EXPECT_EQ(played.events, kStory.at(level));
+  const Story& story = kStory.at(level);
+  EXPECT_EQ(played.events, story.events);
+  ASSERT_EQ(played.made.size(), story.made.size());
+  // Bodies made on one spot may be spread a little.
+  for (std::size_t i = 0; i < story.made.size(); ++i)
+    EXPECT_NEAR(glm::distance(engine::Vec2(played.made[i].x, played.made[i].z),
+                              engine::Vec2(story.made[i].x, story.made[i].z)),
+                0, 0.75f)
+        << "#" << i + 1 << " appeared at " << At(played.made[i]);
   const std::map<int, int> rewards{{7, 2500}, {8, 2800}, {9, 3000}};
   EXPECT_EQ(played.reward, UIHelper::GetShortValue(rewards.at(level)));
 }
 
-INSTANTIATE_TEST_SUITE_P(MissionsSevenToNine, StoryOfMission, ::testing::Values(7));
+INSTANTIATE_TEST_SUITE_P(MissionsSevenToNine, StoryOfMission, ::testing::Values(7, 8));
 
 void ExpectNear(engine::Vec3 a, engine::Vec3 b, const std::string& what) {
   EXPECT_NEAR(glm::distance(a, b), 0, 1e-3f) << what << ": " << At(a) << " y " << a.y << " against " << At(b)
@@ -166,6 +205,7 @@ void ExpectNear(engine::Vec3 a, engine::Vec3 b, const std::string& what) {
 TEST(Handover, EachMissionPlacesTheHeroineWhereTheMissionBeforeLeftHer) {
   // Mission 6 leaves her at the door of classroom 1-3.
   ExpectNear(PlayedOnce(7).placed, {46.9f, 0.47f, 35.34f}, "mission 6 to 7");
+  ExpectNear(PlayedOnce(8).placed, PlayedOnce(7).lastPoint, "mission 7 to 8");
 }
 
 // What a replay must rebuild: the mission's humanoids, the open doors, the markers and the
@@ -244,5 +284,45 @@ TEST_P(ReplayAfterADeath, RebuildsTheMissionFromItsFirstStepWithNothingOfTheDead
 
 // Mid-fight with the chairs pushed back, and at the last point with the pills taken.
 INSTANTIATE_TEST_SUITE_P(MissionSeven, ReplayAfterADeath, ::testing::Values(Death{7, 3}, Death{7, 6}));
+// As the storage room's mutants come, Yua fighting with her daggers.
+INSTANTIATE_TEST_SUITE_P(MissionEight, ReplayAfterADeath, ::testing::Values(Death{8, 6}));
+
+TEST(Mission7Door, ShutsOnlyOnceTheHeroineStandsInTheClassroom) {
+  test::GameScene scene = SceneAt(7);
+  scene.Frames(3);
+  auto* point = dynamic_cast<StatePoint*>(scene.controller().current.get());
+  ASSERT_NE(point, nullptr);
+  engine::Transform& heroine = Player::Instance()->transform();
+  // In the doorway, 1.4 m short of the marker: the wall of the room is at z = 36.2.
+  heroine.set_position({45.37f, 0.47f, 35.9f});
+  scene.Frames(10);
+  EXPECT_FALSE(point->IsFinish());
+  heroine.set_position({45.37f, 0.47f, 36.9f});
+  scene.Frames(10);
+  EXPECT_TRUE(point->IsFinish());
+  EXPECT_FALSE(scene.world.find("doorClass1-3")->get<DoorController>()->open);
+}
+
+TEST(Mission8Yua, StruckDownInTheGymTheMissionGoesOnWithoutHer) {
+  engine::LogCapture log;
+  test::GameScene scene = SceneAt(8);
+  test::ScriptDriver driver(scene);
+  engine::Weak<BaseHumanoid> yua;
+  driver.onStep = [&](int step) {
+    if (step != 5) return;  // the gym's wait
+    for (const auto& root : scene.world.roots())
+      if (auto* h = root->get<BaseHumanoid>(); h && root->alive() && root->layer() == engine::kLayerAlly) yua = h;
+    ASSERT_TRUE(yua);
+    test::ScriptDriver::StrikeDown(*yua);
+    ASSERT_FALSE(yua->IsAlive());
+  };
+  bool revived = false;
+  driver.onFrame = [&] { revived = revived || (yua && yua->IsAlive()); };
+  ASSERT_TRUE(driver.PlayUntilLevel(9, kPlenty));
+  EXPECT_FALSE(revived);
+  for (const auto& line : log.lines()) {
+    if (line.level >= engine::LogLevel::kError) EXPECT_NE(line.text.find("Mission9"), std::string::npos) << line.text;
+  }
+}
 
 }  // namespace
