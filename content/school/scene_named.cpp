@@ -119,9 +119,10 @@ void build_props(engine::World& world, engine::Object& root) {
 void register_prop_templates(engine::Templates& templates) {
   for (const Prop& prop : props()) {
     // Without a parent it goes back under the school's root, where the scene had it.
-    templates.add("School/" + std::string(prop.name), [&prop](engine::World& world, engine::Object* parent) -> engine::Object& {
-      return build_prop(world, parent ? parent : world.find("School"), prop);
-    });
+    templates.add("School/" + std::string(prop.name),
+                  [&prop](engine::World& world, engine::Object* parent) -> engine::Object& {
+                    return build_prop(world, parent ? parent : world.find("School"), prop);
+                  });
   }
 }
 

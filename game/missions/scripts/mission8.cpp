@@ -7,18 +7,12 @@
 #include "game/characters/humanoids.h"
 #include "game/characters/player.h"
 #include "game/missions/scripts/mission_steps.h"
+#include "game/missions/scripts/placed_enemy.h"
 
 namespace {
 
-struct Placed {
-  const char* path;
-  engine::Vec3 at;
-  float yaw;
-  float idleType;
-};
-
 // In the gym, waiting for the doors.
-constexpr std::array<Placed, 6> kGym{{
+constexpr std::array<PlacedEnemy, 6> kGym{{
     {"Enemy/SH-MK/Preset 1/Muscle Rhino", {56.29f, 0.47f, 3.42f}, -90, 0},
     {"Enemy/SH-MK/Preset 2/Muscle Chick", {56.29f, 0.47f, 1.94f}, -90, 1},
     {"Enemy/SH-MK/Preset 4/Muscle Dog", {56.29f, 0.47f, 0.54f}, -90, 1},
@@ -28,7 +22,7 @@ constexpr std::array<Placed, 6> kGym{{
 }};
 
 // Out of the storage room, half a second apart, all for the heroine.
-constexpr std::array<Placed, 4> kStorage{{
+constexpr std::array<PlacedEnemy, 4> kStorage{{
     {"Enemy/SH-MK/Preset 1/Muscle Rhino", {35.61f, 0.47f, -8.63f}, -90, 0},
     {"Enemy/SH-MK/Preset 2/Muscle Chick", {35.61f, 0.47f, -8.63f}, -90, 1},
     {"Enemy/SH-MK/Preset 4/Muscle Dog", {35.61f, 0.47f, -8.63f}, -90, 1},
@@ -95,12 +89,7 @@ engine::Routine Mission8::StartMission() {
     yua->AddDaggers();
     yua->Logic();
   }
-  std::array<engine::Weak<FighterHumanoid>, kGym.size()> gym{};
-  for (std::size_t i = 0; i < kGym.size(); ++i) {
-    gym[i] = steps.Enemy(kGym[i].path, kGym[i].at, kGym[i].yaw);
-    gym[i]->SetIdleType(kGym[i].idleType);
-    gym[i]->Logic();
-  }
+  const auto gym = CreateEnemies(steps, kGym);
   for (const auto& enemy : gym) steps.AddToWait(enemy.get());
   co_await steps.PointAt({59, 0.47f, 20});
 

@@ -168,6 +168,20 @@ const std::map<int, Story> kStory = {
        {56.29f, 0, 1.94f}, {56.29f, 0, 0.54f}, {56.29f, 0, -0.88f}, {56.29f, 0, -2.16f},
        {53.72f, 0, 0.45f}, {35.61f, 0, -8.63f}, {35.61f, 0, -8.63f}, {35.61f, 0, -8.63f},
        {35.61f, 0, -8.63f}, {22.26f, 0, -9.44f}}}},
+    {9,
+     {{"point (60.21, 35.36)",
+       "await #7 #8 #9 #10",
+       "point (50.83, 38.95)",
+       "Rinka: The reactor is running! We need to shut it down. Here’s the computer — need to figure out how to turn it off. / M9P1",
+       "Rinka: Got it, I see the shutdown button. / M9P2",
+       "Rinka: Yes, the liquid in the reactor has changed color! Now we need to find another reactor and we can stop the infection process! / M9P3",
+       "Rinka: Oh no! They’re here again! We need to deal with them before we can continue! / M9P4",
+       "await #11 #12",
+       "point (60.15, 36.92)"},
+      // Corridor 1's two room setups, the reactor's guards, the two that come after.
+      {{0.53f, 0, 39.17f}, {1.0f, 0, 38.22f}, {0.42f, 0, 31.36f}, {18.2f, 0, 34.34f},
+       {17.0f, 0, 33.48f}, {38.35f, 0, 31.87f}, {52.06f, 0, 39.45f}, {51.29f, 0, 38.22f},
+       {51.47f, 0, 40.7f}, {51.29f, 0, 39.15f}, {59.68f, 0, 38.48f}, {59.0f, 0, 37.74f}}}},
 };
 
 // Each mission is played once for all the tests that look at its run.
@@ -195,7 +209,7 @@ TEST_P(StoryOfMission, RunsItsStepsLinesAndAwaitsInOrderAndPaysItsReward) {
   EXPECT_EQ(played.reward, UIHelper::GetShortValue(rewards.at(level)));
 }
 
-INSTANTIATE_TEST_SUITE_P(MissionsSevenToNine, StoryOfMission, ::testing::Values(7, 8));
+INSTANTIATE_TEST_SUITE_P(MissionsSevenToNine, StoryOfMission, ::testing::Values(7, 8, 9));
 
 void ExpectNear(engine::Vec3 a, engine::Vec3 b, const std::string& what) {
   EXPECT_NEAR(glm::distance(a, b), 0, 1e-3f) << what << ": " << At(a) << " y " << a.y << " against " << At(b)
@@ -206,6 +220,9 @@ TEST(Handover, EachMissionPlacesTheHeroineWhereTheMissionBeforeLeftHer) {
   // Mission 6 leaves her at the door of classroom 1-3.
   ExpectNear(PlayedOnce(7).placed, {46.9f, 0.47f, 35.34f}, "mission 6 to 7");
   ExpectNear(PlayedOnce(8).placed, PlayedOnce(7).lastPoint, "mission 7 to 8");
+  ExpectNear(PlayedOnce(9).placed, PlayedOnce(8).lastPoint, "mission 8 to 9");
+  // Mission 10 starts her in classroom 1-4, by its door.
+  ExpectNear(PlayedOnce(9).lastPoint, {60.15f, 0.47f, 36.92f}, "mission 9 to 10");
 }
 
 // What a replay must rebuild: the mission's humanoids, the open doors, the markers and the
@@ -219,17 +236,17 @@ struct Scene {
   engine::Vec4 reactor{0};
 };
 
-int Count(const engine::Object& below, const std::string& name) {
-  int n = 0;
-  for (const auto& child : below.children())
-    if (child->alive()) n += (child->name() == name) + Count(*child, name);
+// Live objects named `name` at `object` and below it.
+int Count(const engine::Object& object, const std::string& name) {
+  if (!object.alive()) return 0;
+  int n = object.name() == name;
+  for (const auto& child : object.children()) n += Count(*child, name);
   return n;
 }
 
 int Count(const engine::World& world, const std::string& name) {
   int n = 0;
-  for (const auto& root : world.roots())
-    if (root->alive()) n += (root->name() == name) + Count(*root, name);
+  for (const auto& root : world.roots()) n += Count(*root, name);
   return n;
 }
 
@@ -286,6 +303,8 @@ TEST_P(ReplayAfterADeath, RebuildsTheMissionFromItsFirstStepWithNothingOfTheDead
 INSTANTIATE_TEST_SUITE_P(MissionSeven, ReplayAfterADeath, ::testing::Values(Death{7, 3}, Death{7, 6}));
 // As the storage room's mutants come, Yua fighting with her daggers.
 INSTANTIATE_TEST_SUITE_P(MissionEight, ReplayAfterADeath, ::testing::Values(Death{8, 6}));
+// With the reactor switched off and the last two mutants coming.
+INSTANTIATE_TEST_SUITE_P(MissionNine, ReplayAfterADeath, ::testing::Values(Death{9, 5}));
 
 TEST(Mission7Door, ShutsOnlyOnceTheHeroineStandsInTheClassroom) {
   test::GameScene scene = SceneAt(7);
@@ -303,6 +322,30 @@ TEST(Mission7Door, ShutsOnlyOnceTheHeroineStandsInTheClassroom) {
   EXPECT_FALSE(scene.world.find("doorClass1-3")->get<DoorController>()->open);
 }
 
+TEST(Mission9Reactor, IsSwitchedOffAtTheComputerAndTheHeroineComesBackArmedWhereSheStood) {
+  test::GameScene scene = SceneAt(9);
+  test::ScriptDriver driver(scene);
+  engine::Vec3 stood{0};
+  engine::Vec4 running{0};
+  bool checked = false;
+  driver.onStep = [&](int step) {
+    engine::Transform& heroine = Player::Instance()->transform();
+    engine::Material& liquid = *scene.world.find("M9Bio")->get<engine::MeshRenderer>()->material;
+    if (step == 4) {  // the lines at the reactor
+      stood = heroine.position();
+      running = liquid.get_vector("_EmissionColor");
+    }
+    if (step != 5) return;  // the two that come after
+    checked = true;
+    ExpectNear(heroine.position(), stood, "back where she stood");
+    EXPECT_NE(running, liquid.get_vector("_EmissionColor"));
+    EXPECT_EQ(liquid.get_vector("_EmissionColor"), engine::Vec4(-3.2784f, -3.132f, 0, 0));
+    EXPECT_FALSE(scene.world.find("doorClass1-4")->get<DoorController>()->open);
+  };
+  ASSERT_TRUE(driver.PlayUntilLevel(10, kPlenty));
+  EXPECT_TRUE(checked);
+}
+
 TEST(Mission8Yua, StruckDownInTheGymTheMissionGoesOnWithoutHer) {
   engine::LogCapture log;
   test::GameScene scene = SceneAt(8);
@@ -311,7 +354,8 @@ TEST(Mission8Yua, StruckDownInTheGymTheMissionGoesOnWithoutHer) {
   driver.onStep = [&](int step) {
     if (step != 5) return;  // the gym's wait
     for (const auto& root : scene.world.roots())
-      if (auto* h = root->get<BaseHumanoid>(); h && root->alive() && root->layer() == engine::kLayerAlly) yua = h;
+      if (auto* h = root->get<BaseHumanoid>(); h && root->alive() && root->layer() == engine::kLayerAlly)
+        yua = h;
     ASSERT_TRUE(yua);
     test::ScriptDriver::StrikeDown(*yua);
     ASSERT_FALSE(yua->IsAlive());
