@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/window.h"
 #include "game/characters/abstract_humanoid.h"
+#include "game/characters/base_humanoid.h"
 #include "game/characters/player.h"
 #include "game/flow/game_controller.h"
 #include "game/missions/point_controller.h"
@@ -86,6 +87,12 @@ bool Awaited(const StateWaitEnemies* wait, const AbstractHumanoid* humanoid) {
   for (const auto& h : wait->baseHumanoids)
     if (h.get() == humanoid) return true;
   return false;
+}
+
+// A mutant that waits for its cue (its behaviour not started) is left alone until it wakes.
+bool Awake(const engine::Object& enemy) {
+  const auto* humanoid = enemy.get<BaseHumanoid>();
+  return !humanoid || humanoid->Detecting();
 }
 
 }  // namespace
@@ -215,7 +222,7 @@ engine::Object* Autoplayer::Foe(engine::Object& heroine) const {
     const auto* humanoid = root->get<AbstractHumanoid>();
     if (!humanoid || !humanoid->IsAlive()) continue;
     const engine::Vec3 to = root->transform().position() - at;
-    const bool near = Flat(to) < kEngage && std::abs(to.y) < kSameFloor;
+    const bool near = Flat(to) < kEngage && std::abs(to.y) < kSameFloor && Awake(*root);
     if (!near && !Awaited(wait, humanoid)) continue;
     const float d = glm::length(to) + (near ? 0 : 1000);
     if (d < best_d) best_d = d, best = root.get();

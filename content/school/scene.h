@@ -25,6 +25,7 @@
 
 namespace engine {
 class Object;
+class Templates;
 class World;
 }  // namespace engine
 
@@ -32,6 +33,10 @@ namespace content::school {
 
 // Builds every scene object of the school under a new root "School".
 engine::Object& build_school(engine::World& world);
+
+// Each named prop (props.h) also as the template "School/" + its name, built as the scene first
+// has it, under the root "School" when no parent is given: a mission puts a prop back with it.
+void register_prop_templates(engine::Templates& templates);
 
 // The bake input of the whole school, every gate closed.
 engine::WalkMeshInput walk_mesh_input();

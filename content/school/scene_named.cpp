@@ -4,6 +4,7 @@
 #include "content/school/doors.h"
 #include "content/school/marks.h"
 #include "content/school/props.h"
+#include "content/school/scene.h"
 #include "content/school/scene_parts.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -84,26 +85,44 @@ void build_marks(engine::World& world, engine::Object& root) {
   }
 }
 
+namespace {
+
+// One named prop under `parent` (null: a root), its pieces sharing their materials.
+engine::Object& build_prop(engine::World& world, engine::Object* parent, const Prop& prop) {
+  engine::Object& object = world.create(std::string(prop.name), parent);
+  object.set_layer(engine::kLayerObjects);
+  object.transform().set_local_position(prop.position);
+  object.transform().set_local_euler_angles({0, prop.yaw, 0});
+  if (!prop.parts.empty()) add_part_renderers(world, object, prop.parts, prop_materials(prop), true, nullptr);
+  if (prop.blocks && !prop.parts.empty()) {
+    const Box b = parts_bounds(prop.parts);
+    object.add<engine::BoxCollider>(b.size(), b.centre());
+  }
+  MaterialSet pieces;
+  for (const PropChild& child : prop.children) {
+    engine::Object& piece = world.create(std::string(child.name), &object);
+    piece.set_layer(engine::kLayerObjects);
+    piece.transform().set_local_position(child.local);
+    piece.transform().set_local_euler_angles({0, child.yaw, 0});
+    const FurnitureKind& kind = furniture_kind(child.kind);
+    add_part_renderers(world, piece, kind.parts, materials_of(kind), false, &pieces);
+  }
+  return object;
+}
+
+}  // namespace
+
 void build_props(engine::World& world, engine::Object& root) {
-  MaterialSet chairs;
+  for (const Prop& prop : props()) build_prop(world, &root, prop);
+}
+
+void register_prop_templates(engine::Templates& templates) {
   for (const Prop& prop : props()) {
-    engine::Object& object = world.create(std::string(prop.name), &root);
-    object.set_layer(engine::kLayerObjects);
-    object.transform().set_local_position(prop.position);
-    object.transform().set_local_euler_angles({0, prop.yaw, 0});
-    if (!prop.parts.empty()) add_part_renderers(world, object, prop.parts, prop_materials(prop), true, nullptr);
-    if (prop.blocks && !prop.parts.empty()) {
-      const Box b = parts_bounds(prop.parts);
-      object.add<engine::BoxCollider>(b.size(), b.centre());
-    }
-    for (const PropChild& child : prop.children) {
-      engine::Object& piece = world.create(std::string(child.name), &object);
-      piece.set_layer(engine::kLayerObjects);
-      piece.transform().set_local_position(child.local);
-      piece.transform().set_local_euler_angles({0, child.yaw, 0});
-      const FurnitureKind& kind = furniture_kind(child.kind);
-      add_part_renderers(world, piece, kind.parts, materials_of(kind), false, &chairs);
-    }
+    // Without a parent it goes back under the school's root, where the scene had it.
+    templates.add("School/" + std::string(prop.name),
+                  [&prop](engine::World& world, engine::Object* parent) -> engine::Object& {
+                    return build_prop(world, parent ? parent : world.find("School"), prop);
+                  });
   }
 }
 

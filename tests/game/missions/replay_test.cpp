@@ -63,6 +63,7 @@ TEST_P(ReplayAtEveryStep, ADeathAsEachStepBeginsIsReplayedWithOneScriptAndTheMis
 }
 
 INSTANTIATE_TEST_SUITE_P(MissionsOneToThree, ReplayAtEveryStep, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(MissionsSevenToNine, ReplayAtEveryStep, ::testing::Values(7, 8, 9));
 
 TEST(ReplayMidDialog, GivesTheCameraAndTheControlsBackAtOnce) {
   test::GameScene scene = SceneAt(1);
