@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/offscreen_run.h"
+#include "app/window_memory.h"
 #include "app/window_run.h"
 #include "bench/run_stats.h"
 #include "engine/platform/input.h"
@@ -17,10 +18,11 @@ constexpr double kSimulatedFrame = 1.0 / 60.0;
 
 }  // namespace
 
-bool open_window_if_wanted(const Options& options, std::unique_ptr<WindowView>& window) {
+bool open_window_if_wanted(const Options& options, const engine::PrefStore& prefs,
+                           std::unique_ptr<WindowView>& window) {
   if (options.headless || options.offscreen) return true;
   std::string why;
-  window = WindowView::open(options.fullscreen, &why);
+  window = WindowView::open(remembered_window(prefs, options.fullscreen), &why);
   if (!window) std::cerr << "school-rescue: cannot open a window: " << why << "\n";
   return window != nullptr;
 }
@@ -41,10 +43,11 @@ int run_frames(engine::World& world, const engine::Input& input, WindowView* win
       window->before_frame();
       world.frame(seconds);
       window->after_frame(input);
-      if (input.window().quit_requested) break;
     } else {
       world.frame(kSimulatedFrame);
     }
+    // The window's close button, or Quit in a menu.
+    if (input.window().quit_requested) break;
     stats.frame_done();
     if (const std::optional<int> code = verdict ? verdict() : std::nullopt) {
       exit_code = *code;

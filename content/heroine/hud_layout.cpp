@@ -10,6 +10,8 @@
 #include "game/characters/hud.h"
 #include "game/characters/touch_camera.h"
 #include "game/ui/ui_spell.h"
+#include "game/ui/ui_window_pause.h"
+#include "game/ui/ui_window_settings.h"
 
 namespace content::heroine {
 namespace {
@@ -119,11 +121,19 @@ void RightMenu(const Builder& b, engine::Object& hud, HUD& display) {
   b.Place(menu, anchor::kRight, {-28, -40}, {72, 240});
   const char* icons[] = {"IconPause", "IconGear", "IconBag"};
   const std::uint32_t faces[] = {0x8a6cff, 0x5cc8a8, 0xff9f43};
+  engine::ui::Button* buttons[3];
   for (int i = 0; i < 3; ++i) {
     engine::Object& item = b.Node(menu, i == 0 ? "Pause" : i == 1 ? "Settings" : "Shop");
     b.Place(item, anchor::kTop, {0, 36.0f + 84 * i}, {68, 68});
-    b.RoundButton(item, 68, Colour(faces[i]), icons[i], 38);
+    buttons[i] = &b.RoundButton(item, 68, Colour(faces[i]), icons[i], 38);
   }
+  // The windows are made after the HUD: they are looked up at the click.
+  buttons[0]->on_click.add(&display, [] {
+    if (UIWindowPause* pause = UIWindowPause::Instance()) pause->Show();
+  });
+  buttons[1]->on_click.add(&display, [] {
+    if (UIWindowSettings* settings = UIWindowSettings::Instance()) settings->Open();
+  });
   display.rightMenu = &menu;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The six game windows as scene data: their widget trees with the paths the windows look for,
+// The game windows as scene data: their widget trees with the paths the windows look for,
 // their look, their texts in English and Russian, and the bindings of their buttons. Each
 // builder makes one window under `parent` (a full-screen widget of the game scene's canvas).
 //
@@ -17,6 +17,10 @@ class UIWindowEnough;
 class UIWindowFinishGame;
 class UIWindowLevelComplete;
 class UIWindowLogoScreen;
+class UIWindowKeys;
+class UIWindowPause;
+class UIWindowPrivacy;
+class UIWindowSettings;
 
 namespace content {
 
@@ -27,7 +31,17 @@ UIWindowAdCoin& build_ad_coin_window(engine::World& world, engine::Object* paren
 UIWindowFinishGame& build_finish_window(engine::World& world, engine::Object* parent);
 UIWindowLogoScreen& build_logo_screen(engine::World& world, engine::Object* parent);
 
-// All six, in drawing order (the logo screen on top).
+// The windows of both scenes.
+UIWindowSettings& build_settings_window(engine::World& world, engine::Object* parent);
+UIWindowKeys& build_keys_window(engine::World& world, engine::Object* parent);
+// The game scene's pause window; the menu's privacy notice.
+UIWindowPause& build_pause_window(engine::World& world, engine::Object* parent);
+UIWindowPrivacy& build_privacy_window(engine::World& world, engine::Object* parent);
+
+// The settings window with its key list (both scenes have them).
+void build_settings_windows(engine::World& world, engine::Object* parent);
+// The game scene's windows, in drawing order (the logo screen on top): the six of the story,
+// the pause window and the settings.
 void build_game_windows(engine::World& world, engine::Object* parent);
 
 }  // namespace content
