@@ -40,7 +40,7 @@ void Sky(engine::World& world, engine::Object& menu) {
   // Small enough to leave the lower third to the buttons.
   Widget& stage = Place<Widget>(world, menu, "Stage", anchor::kCenter, {0, -95}, {1280, 720});
   stage.object().transform().set_local_scale({0.78f, 0.78f, 1});
-  TitleArt(world, stage.object());
+  TitleArt(world, stage.object(), 220);
   Number(world, stage.object(), "Title", anchor::kCenter, {0, 10}, {1100, 150}, 124, colour::kGold)
       .set_text("School Rescue");
   Text(world, stage.object(), "Subtitle", anchor::kCenter, {0, 118}, {1000, 56}, 32, colour::kCard,

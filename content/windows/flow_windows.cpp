@@ -21,8 +21,10 @@ constexpr int kPrivacyDepth = 150;
 UIWindowPause& build_pause_window(engine::World& world, engine::Object* parent) {
   Panel& root = WindowRoot(world, parent, "Window Pause", kPauseDepth);
   Window& window = root.object().add<Window>();
-  engine::Object& card = Card(world, root.object(), {560, 560}).object();
+  engine::Object& card = Card(world, root.object(), {560, 600}).object();
   Ribbon(world, card, colour::kSlate, {"Paused", "Пауза"});
+  Text(world, card, "Caption", anchor::kTop, {0, 126}, {480, 44}, 28, colour::kInk,
+       {"The school waits for you.", "Школа тебя подождёт."});
   auto& pause = root.object().add<UIWindowPause>();
   struct Entry {
     const char* name;
@@ -36,12 +38,12 @@ UIWindowPause& build_pause_window(engine::World& world, engine::Object* parent) 
       {"Menu Button", {"Quit to menu", "Выйти в меню"}, colour::kSlate, &UIWindowPause::QuitToMenu},
       {"Quit Button", {"Quit game", "Выйти из игры"}, colour::kSlate, &UIWindowPause::QuitGame},
   };
-  float y = 150;
+  float y = 190;
   for (const Entry& e : entries) {
-    Button& b = RoundButton(world, card, e.name, anchor::kTop, {0, y}, {400, 88}, e.colour, e.words);
+    Button& b = RoundButton(world, card, e.name, anchor::kTop, {0, y}, {400, 84}, e.colour, e.words);
     b.on_click.add(&pause, e.click);
-    if (y == 150) window.set_main_button(&b);
-    y += 100;
+    if (!window.main_button()) window.set_main_button(&b);
+    y += 98;
   }
   return pause;
 }

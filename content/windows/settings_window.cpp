@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kSettingsDepth = 140;
 constexpr int kKeysDepth = 145;
-constexpr float kTop = 132;        // [Units: reference px] of the first row's centre
-constexpr float kRowStep = 54;     // [Units: reference px]
+constexpr float kTop = 104;        // [Units: reference px] of the first row's centre
+constexpr float kRowStep = 52;     // [Units: reference px]
 constexpr float kControlX = 190;   // [Units: reference px] of a control's centre, card centre 0
 constexpr float kVolumeStep = 0.1f;
 constexpr engine::Vec4 kTrack{0.84f, 0.8f, 0.74f, 1};
@@ -109,8 +109,7 @@ PopupList& LanguageRow(engine::World& world, engine::Object& row, UIWindowSettin
 UIWindowSettings& build_settings_window(engine::World& world, engine::Object* parent) {
   Panel& root = WindowRoot(world, parent, "Window Settings", kSettingsDepth);
   root.object().add<Window>();
-  Sprite& card = Card(world, root.object(), {900, 676});
-  card.set_position({0, 0});
+  Sprite& card = Card(world, root.object(), {900, 624});
   Ribbon(world, card.object(), colour::kAd, {"Settings", "Настройки"});
   auto& settings = root.object().add<UIWindowSettings>();
   engine::Object& c = card.object();
@@ -146,7 +145,7 @@ UIWindowSettings& build_settings_window(engine::World& world, engine::Object* pa
   change.object().find("Label")->get<Label>()->set_font_size(28);
   change.on_click.add(&settings, &UIWindowSettings::OpenKeys);
 
-  Button& done = RoundButton(world, c, "Done Button", anchor::kBottom, {0, -28}, {280, 80},
+  Button& done = RoundButton(world, c, "Done Button", anchor::kBottom, {0, -24}, {280, 76},
                              colour::kGreen, {"Done", "Готово"});
   done.on_click.add(&settings, &UIWindowSettings::Close);
   CloseButton(world, c, *root.object().get<Window>()).on_click.add(&settings, &UIWindowSettings::Close);
@@ -157,23 +156,22 @@ UIWindowSettings& build_settings_window(engine::World& world, engine::Object* pa
 UIWindowKeys& build_keys_window(engine::World& world, engine::Object* parent) {
   Panel& root = WindowRoot(world, parent, "Window Keys", kKeysDepth);
   Window& window = root.object().add<Window>();
-  Sprite& card = Card(world, root.object(), {900, 676});
-  card.set_position({0, 0});
+  Sprite& card = Card(world, root.object(), {900, 624});
   Ribbon(world, card.object(), colour::kSlate, {"Keys", "Клавиши"});
   auto& keys = root.object().add<UIWindowKeys>();
   engine::Object& c = card.object();
-  constexpr float kKeyStep = 46;
+  constexpr float kKeyStep = 42;
   int index = 0;
   Button* first = nullptr;
   for (const KeyActionInfo& info : KeyBindings::Actions()) {
     const float width = 820;
     Widget& row = Place<Widget>(world, c, std::string(info.prefKey), anchor::kTop,
-                                {0, 122 + kKeyStep * static_cast<float>(index++)}, {width, kKeyStep});
+                                {0, 104 + kKeyStep * static_cast<float>(index++)}, {width, kKeyStep});
     Label& name = Text(world, row.object(), "Name", anchor::kLeft, {0, 0}, {430, 40}, 26,
                        colour::kInk, {info.english, info.russian});
     name.set_alignment(HAlign::kLeft, VAlign::kMiddle);
     Button& cap = RoundButton(world, row.object(), "Key", anchor::kCenter, {kControlX, 0},
-                              {250, 40}, colour::kSlate);
+                              {250, 36}, colour::kSlate);
     Label* label = cap.object().find("Label")->get<Label>();
     label->set_font_size(26);
     const KeyAction action = info.action;
@@ -181,12 +179,12 @@ UIWindowKeys& build_keys_window(engine::World& world, engine::Object* parent) {
     keys.rows.push_back({action, label});
     if (!first) first = &cap;
   }
-  keys.message = &Number(world, c, "Message", anchor::kBottom, {0, -126}, {820, 44}, 26,
+  keys.message = &Number(world, c, "Message", anchor::kBottom, {0, -110}, {820, 44}, 26,
                          colour::kDeepGold);
-  Button& reset = RoundButton(world, c, "Reset Button", anchor::kBottom, {-160, -28}, {280, 80},
+  Button& reset = RoundButton(world, c, "Reset Button", anchor::kBottom, {-160, -24}, {280, 76},
                               colour::kSlate, {"Defaults", "Как было"});
   reset.on_click.add(&keys, &UIWindowKeys::Reset);
-  Button& done = RoundButton(world, c, "Done Button", anchor::kBottom, {160, -28}, {280, 80},
+  Button& done = RoundButton(world, c, "Done Button", anchor::kBottom, {160, -24}, {280, 76},
                              colour::kGreen, {"Done", "Готово"});
   done.on_click.add(&keys, &UIWindowKeys::Close);
   CloseButton(world, c, window).on_click.add(&keys, &UIWindowKeys::Close);

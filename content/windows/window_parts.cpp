@@ -144,7 +144,7 @@ Button& CloseButton(engine::World& world, engine::Object& card, Window& window) 
   return close;
 }
 
-void TitleArt(engine::World& world, engine::Object& stage) {
+void TitleArt(engine::World& world, engine::Object& stage, float lowerCoinsOut) {
   auto bar = [&](std::string name, engine::Vec2 at, engine::Vec2 size, engine::Vec4 c) {
     Sprite& s = Place<Sprite>(world, stage, std::move(name), anchor::kCenter, at, size);
     s.set_sprite("Button");
@@ -156,8 +156,8 @@ void TitleArt(engine::World& world, engine::Object& stage) {
   Coin(world, stage, anchor::kCenter, {0, -72}, 30);
   Coin(world, stage, anchor::kCenter, {-380, -200}, 110);
   Coin(world, stage, anchor::kCenter, {400, -170}, 80);
-  Coin(world, stage, anchor::kCenter, {360, 250}, 120);
-  Coin(world, stage, anchor::kCenter, {-430, 240}, 70);
+  Coin(world, stage, anchor::kCenter, {360 + lowerCoinsOut, 250}, 120);
+  Coin(world, stage, anchor::kCenter, {-430 - lowerCoinsOut, 240}, 70);
 }
 
 }  // namespace content::windows
