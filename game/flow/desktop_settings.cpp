@@ -60,10 +60,14 @@ void SetCameraSensitivity(engine::PrefStore& prefs, float times) {
 void Apply(engine::World& world) {
   const engine::PrefStore& prefs = world.prefs();
   if (auto* ui = world.system<engine::ui::UiSystem>()) ui->set_user_scale(UiScale(prefs) / 100.0f);
+  if (auto* platform = world.system<engine::PlatformSystem>())
+    KeyBindings::ApplyMoveKeys(prefs, platform->input());
+}
+
+void ApplyFullscreen(engine::World& world) {
   auto* platform = world.system<engine::PlatformSystem>();
-  if (!platform) return;
-  if (engine::Window* window = platform->window()) window->set_fullscreen(Fullscreen(prefs));
-  KeyBindings::ApplyMoveKeys(prefs, platform->input());
+  if (engine::Window* window = platform ? platform->window() : nullptr)
+    window->set_fullscreen(Fullscreen(world.prefs()));
 }
 
 }  // namespace DesktopSettings

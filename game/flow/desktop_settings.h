@@ -36,7 +36,9 @@ void SetUiScale(engine::PrefStore& prefs, int percent);
 void SetDialogTextSpeed(engine::PrefStore& prefs, TextSpeed speed);
 void SetCameraSensitivity(engine::PrefStore& prefs, float times);
 
-// Puts the stored settings to work: the interface's scale, fullscreen, the move keys.
+// Puts the stored settings to work: the interface's scale and the move keys.
 void Apply(engine::World& world);
+// Puts the window (when there is one) in the stored fullscreen state.
+void ApplyFullscreen(engine::World& world);
 
 }  // namespace DesktopSettings

@@ -96,7 +96,7 @@ void UIWindowSettings::ChangeLang(const std::string& language) {
 
 void UIWindowSettings::ToggleFullscreen() {
   DesktopSettings::SetFullscreen(world().prefs(), !DesktopSettings::Fullscreen(world().prefs()));
-  DesktopSettings::Apply(world());
+  DesktopSettings::ApplyFullscreen(world());
   ShowValues();
 }
 
