@@ -25,8 +25,10 @@
 #include "game/ui/ui_window_die.h"
 #include "game/ui/ui_window_enough.h"
 #include "game/ui/ui_window_finish_game.h"
+#include "game/ui/ui_menu_controller.h"
 #include "game/ui/ui_window_level_complete.h"
 #include "game/ui/ui_window_shop.h"
+#include "game/ui/ui_window_privacy.h"
 
 namespace app {
 namespace {
@@ -50,8 +52,9 @@ bool Usable(const engine::ui::Button* b) {
 
 // Clicks the first usable of `buttons` below the window of `W` when that window is open and
 // still.
+// `clicked`, when given, says whether a button was clicked.
 template <class W>
-bool Press(std::initializer_list<const char*> buttons) {
+bool Press(std::initializer_list<const char*> buttons, bool* clicked = nullptr) {
   W* window = W::Instance();
   auto* ui = window ? window->object().template get<engine::ui::Window>() : nullptr;
   if (!ui || !ui->open()) return false;
@@ -61,6 +64,7 @@ bool Press(std::initializer_list<const char*> buttons) {
     auto* b = at ? at->get<engine::ui::Button>() : nullptr;
     if (!Usable(b)) continue;
     b->click();
+    if (clicked) *clicked = true;
     break;
   }
   return true;
@@ -117,7 +121,8 @@ void Autoplayer::poll_input() {
   const float dt = world_.time().delta;
   Player* player = Player::Instance();
   GameController* controller = GameController::Instance();
-  if (WatchAd() || ClickWindows() || Shop() || !player || !controller || player->IsDeath()) {
+  if (WatchAd() || ClickMenu() || ClickWindows() || Shop() || !player || !controller ||
+      player->IsDeath()) {
     LetGo();
   } else if (auto* dialog = dynamic_cast<StateDialog*>(controller->current.get());
              dialog && !dialog->IsFinish()) {
@@ -134,6 +139,17 @@ void Autoplayer::poll_input() {
   }
   repathIn_ -= dt;
   report_.watch(world_);
+}
+
+bool Autoplayer::ClickMenu() {
+  bool clicked = false;
+  if (Press<UIWindowPrivacy>({"Accept Button"}, &clicked)) {
+    if (clicked) report_.note(world_, "privacy notice: accepted");
+    return true;
+  }
+  if (!Press<UIMenuController>({"Start Button"}, &clicked)) return false;
+  if (clicked) report_.note(world_, "menu: start control pressed");
+  return true;
 }
 
 bool Autoplayer::ClickWindows() {

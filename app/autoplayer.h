@@ -1,7 +1,8 @@
 #pragma once
 // The built-in player of --autoplay. It plays as a person would, through the game's own inputs
-// only: a game pad's left stick (the on-screen joystick follows it), its A button held to attack
-// and X and Y for the spells, the dialog panel's confirm button and the windows' buttons. It
+// only: in the menu it accepts the privacy notice and presses the start control; then a game
+// pad's left stick (the on-screen joystick follows it), its A button held to attack and X and Y
+// for the spells, the dialog panel's confirm button and the windows' buttons. It
 // confirms each line once it is typed, follows the path to each point, fights the enemies that
 // come near and those a wait step awaits, takes each reward (watching the ad for twice the
 // reward when one is ready) and replays after a death. After each reward it goes shopping as
@@ -48,6 +49,8 @@ class Autoplayer final : public engine::FrameSystem {
   void poll_input() override;
 
  private:
+  // The privacy notice and the menu's start control; true while the menu is up.
+  bool ClickMenu();
   bool ClickWindows();
   // True while it shops: one press a frame, then the close button.
   bool Shop();

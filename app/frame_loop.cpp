@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/offscreen_run.h"
+#include "app/window_memory.h"
 #include "app/window_run.h"
 #include "bench/run_stats.h"
 #include "engine/platform/input.h"
@@ -27,10 +28,11 @@ engine::RenderScale render_scale_of(const Options& options, bool windowed) {
 
 }  // namespace
 
-bool open_window_if_wanted(const Options& options, std::unique_ptr<WindowView>& window) {
+bool open_window_if_wanted(const Options& options, const engine::PrefStore& prefs,
+                           std::unique_ptr<WindowView>& window) {
   if (options.headless || options.offscreen) return true;
   std::string why;
-  window = WindowView::open(options.fullscreen, &why);
+  window = WindowView::open(remembered_window(prefs, options.fullscreen), &why);
   if (!window) std::cerr << "school-rescue: cannot open a window: " << why << "\n";
   return window != nullptr;
 }
@@ -54,11 +56,12 @@ int run_frames(engine::World& world, const engine::Input& input, WindowView* win
       window->before_frame();
       world.frame(seconds);
       window->after_frame(input);
-      if (input.window().quit_requested) break;
     } else {
       world.frame(kSimulatedFrame);
       if (offscreen) offscreen->present();
     }
+    // The window's close button, or Quit in a menu.
+    if (input.window().quit_requested) break;
     stats.frame_done();
     if (offscreen) {
       const engine::RenderStats& drawn = offscreen->drawn();

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Input;
+class PrefStore;
 class World;
 }  // namespace engine
 
@@ -19,9 +20,10 @@ namespace app {
 class OffscreenView;
 class WindowView;
 
-// Opens the window unless the options choose another way. False, having said why on standard
-// error, when a window was wanted and none could be opened.
-bool open_window_if_wanted(const Options& options, std::unique_ptr<WindowView>& window);
+// Opens the window unless the options choose another way, where and as it was last time.
+// False, having said why on standard error, when a window was wanted and none could be opened.
+bool open_window_if_wanted(const Options& options, const engine::PrefStore& prefs,
+                           std::unique_ptr<WindowView>& window);
 
 // Says, after a frame, whether the run is over and with which exit code.
 using RunVerdict = std::function<std::optional<int>()>;

@@ -16,6 +16,7 @@
 #include "app/run_language.h"
 #include "app/sandbox_run.h"
 #include "app/ui_run.h"
+#include "app/window_memory.h"
 #include "app/window_run.h"
 #include "content/content.h"
 #include "content/heroine/hud_icons.h"
@@ -52,7 +53,7 @@ int run(const app::Options& options) {
 
   // The window way is the default; without a display it says what to do instead.
   std::unique_ptr<app::WindowView> window;
-  if (!app::open_window_if_wanted(options, window)) return 1;
+  if (!app::open_window_if_wanted(options, prefs, window)) return 1;
   app::EngineSystems systems(world, window ? &window->window() : nullptr);
   const auto ads = engine::ads::make_ad_network(world, options.ads, app::data_dir());
   // The UI kit joins after input and before drawing, so its quads reach the frame that made them.
@@ -67,8 +68,8 @@ int run(const app::Options& options) {
   if (options.offscreen)
     offscreen = std::make_unique<app::OffscreenView>(world, options.width, options.height);
   if (window) window->attach(world);
-  // Until the menu arrives, the game starts at the current mission.
-  world.load_scene(SceneIndex::GAME);
+  // The game opens on the menu; --level starts that mission at once.
+  world.load_scene(options.level ? SceneIndex::GAME : SceneIndex::MENU);
   if (!options.lang.empty()) {
     engine::Object& language = world.create("Language");
     language.add<app::RunLanguage>(options.lang);
@@ -88,7 +89,9 @@ int run(const app::Options& options) {
   }
   const int exit_code = app::run_frames(world, systems.platform().input(), window.get(),
                                         offscreen.get(), options, g_quit, verdict);
-  // As a player expects: what was reached is kept when the game is closed.
+  // As a player expects: what was reached is kept when the game is closed, and the window
+  // opens where it was.
+  if (window) app::remember_window(prefs, window->window());
   prefs.save();
   return exit_code;
 }

@@ -19,7 +19,7 @@ int run_sandbox(const Options& options, const volatile std::sig_atomic_t& quit) 
   engine::PrefStore prefs;  // in memory: the sandbox keeps nothing
   engine::World world(prefs, options.seed);
   std::unique_ptr<WindowView> window;
-  if (!open_window_if_wanted(options, window)) return 1;
+  if (!open_window_if_wanted(options, prefs, window)) return 1;
   EngineSystems systems(world, window ? &window->window() : nullptr);
   // Outlives the UI that draws from it: the HUD's icons beside the kit's own pictures.
   engine::ui::Atlas atlas = content::heroine::hud_atlas();

@@ -12,6 +12,7 @@
 #include "engine/platform/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "game/flow/desktop_settings.h"
 
 namespace app {
 namespace {
@@ -21,9 +22,8 @@ constexpr int kFontPixels = 36;
 
 }  // namespace
 
-std::unique_ptr<WindowView> WindowView::open(bool fullscreen, std::string* why) {
-  engine::WindowSettings settings;
-  settings.fullscreen = fullscreen;
+std::unique_ptr<WindowView> WindowView::open(const engine::WindowSettings& settings,
+                                             std::string* why) {
   auto window = engine::Window::open(settings, why);
   if (!window) return nullptr;
   return std::unique_ptr<WindowView>(new WindowView(std::move(window)));
@@ -77,7 +77,10 @@ void WindowView::draw() {
 }
 
 void WindowView::after_frame(const engine::Input& input) {
-  if (input.went_down(engine::Key::kF11)) window_->toggle_fullscreen();
+  if (input.went_down(engine::Key::kF11)) {
+    window_->toggle_fullscreen();
+    DesktopSettings::SetFullscreen(world_->prefs(), window_->fullscreen());
+  }
   if (input.went_down(engine::Key::kF3)) show_frame_times_ = !show_frame_times_;
   if (input.went_down(engine::Key::kF12)) save_screenshot();
   const bool hidden = window_->hidden();

@@ -22,7 +22,7 @@ namespace app {
 class WindowView : public engine::FrameSystem {
  public:
   // Opens the window; null, with the reason in `why`, when there is no display.
-  static std::unique_ptr<WindowView> open(bool fullscreen, std::string* why);
+  static std::unique_ptr<WindowView> open(const engine::WindowSettings& settings, std::string* why);
   ~WindowView() override;
 
   engine::Window& window() { return *window_; }

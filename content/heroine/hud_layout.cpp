@@ -5,11 +5,15 @@
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
+#include "game/characters/controls_hint.h"
 #include "game/characters/experience_visibility.h"
 #include "game/characters/health_visibility.h"
 #include "game/characters/hud.h"
+#include "game/characters/key_cap.h"
 #include "game/characters/touch_camera.h"
 #include "game/ui/ui_spell.h"
+#include "game/ui/ui_window_pause.h"
+#include "game/ui/ui_window_settings.h"
 
 namespace content::heroine {
 namespace {
@@ -78,6 +82,29 @@ struct Builder {
   }
 };
 
+// The key (or pad button) of a HUD button on a small dark cap at its lower left.
+void Cap(const Builder& b, engine::Object& button, KeyAction action, const char* padButton,
+         Vec2 at, float width = 64) {
+  auto& cap = b.Picture(button, "Key Cap", "Panel", anchor::kBottomLeft, at, {width, 34},
+                        Colour(0x1d1a33, 0.85f));
+  cap.set_depth(3);
+  auto& label = b.Text(cap.object(), "Label", "", 20, {width - 4, 30}, Colour(0xffffff));
+  auto& keyCap = cap.object().add<KeyCap>();
+  keyCap.action = action;
+  keyCap.padButton = padButton;
+  keyCap.label = &label;
+}
+
+// The first mission's hint of the controls, across the top of the screen.
+void Hint(const Builder& b, engine::Object& hud, HUD& display) {
+  auto& panel = b.Picture(hud, "Controls Hint", "Panel", anchor::kTop, {0, 150}, {980, 54},
+                          Colour(0x1d1a33, 0.72f));
+  auto& text = b.Text(panel.object(), "Label", "", 24, {960, 50}, Colour(0xffffff));
+  auto& hint = panel.object().add<ControlsHint>();
+  hint.text = &text;
+  hint.controls = display.attackButton;
+}
+
 void LeftTop(const Builder& b, engine::Object& hud) {
   engine::Object& corner = b.Node(hud, "LeftTop");
   b.Place(corner, anchor::kTopLeft, {28, 24}, {420, 120});
@@ -119,12 +146,21 @@ void RightMenu(const Builder& b, engine::Object& hud, HUD& display) {
   b.Place(menu, anchor::kRight, {-28, -40}, {72, 240});
   const char* icons[] = {"IconPause", "IconGear", "IconBag"};
   const std::uint32_t faces[] = {0x8a6cff, 0x5cc8a8, 0xff9f43};
+  engine::ui::Button* buttons[3];
   for (int i = 0; i < 3; ++i) {
     engine::Object& item = b.Node(menu, i == 0 ? "Pause" : i == 1 ? "Settings" : "Shop");
     b.Place(item, anchor::kTop, {0, 36.0f + 84 * i}, {68, 68});
-    engine::ui::Button& button = b.RoundButton(item, 68, Colour(faces[i]), icons[i], 38);
-    if (i == 2) display.shopButton = &button;
+    buttons[i] = &b.RoundButton(item, 68, Colour(faces[i]), icons[i], 38);
   }
+  // The windows are made after the HUD: they are looked up at the click.
+  Cap(b, buttons[0]->object(), KeyAction::Pause, "Start", {-64, 10}, 88);
+  buttons[0]->on_click.add(&display, [] {
+    if (UIWindowPause* pause = UIWindowPause::Instance()) pause->Show();
+  });
+  buttons[1]->on_click.add(&display, [] {
+    if (UIWindowSettings* settings = UIWindowSettings::Instance()) settings->Open();
+  });
+  display.shopButton = buttons[2];
   display.rightMenu = &menu;
 }
 
@@ -177,13 +213,16 @@ void Buttons(const Builder& b, engine::Object& hud, HUD& display) {
   strike.on_press.add(&display, [&display] { display.AttackButtonPress(); });
   strike.on_release.add(&display, [&display] { display.AttackButtonRelease(); });
   display.attackButton = &attack;
+  Cap(b, attack, KeyAction::Attack, "A", {0, 0});
 
   auto& stab = Spell(b, hud, "SpellStab", {-270, -70}, 0x4fa3ff, "IconStab", kStabCooldown);
   stab.on_click.add(&display, [&display] { display.SpellButtonClick(); });
   display.spellDoubleButton = stab.object().parent();
+  Cap(b, *stab.object().parent(), KeyAction::SpellStab, "X", {-10, 10});
   auto& jump = Spell(b, hud, "SpellJump", {-96, -262}, 0xb36bff, "IconJump", kJumpCooldown);
   jump.on_click.add(&display, [&display] { display.SpellJumpButtonClick(); });
   display.spellJumpButton = jump.object().parent();
+  Cap(b, *jump.object().parent(), KeyAction::SpellJump, "Y", {-10, 10});
 }
 
 }  // namespace
@@ -208,6 +247,7 @@ HUD& build_hud(engine::World& world, engine::Object& parent) {
   RightMenu(b, hud, display);
   display.joystick = &Stick(b, hud);
   Buttons(b, hud, display);
+  Hint(b, hud, display);
   return display;
 }
 

@@ -4,6 +4,7 @@
 #include "content/heroine/follow_camera.h"
 #include "content/heroine/heroine.h"
 #include "content/heroine/hud_layout.h"
+#include "content/menu/menu.h"
 #include "content/school/scene.h"
 #include "content/windows/windows.h"
 #include "engine/audio/audio_source.h"
@@ -52,7 +53,11 @@ void add_heroine_and_interface(engine::World& world) {
   if (UIWindowShop* shop = UIWindowShop::Instance()) connect_shop(world, *shop, hud, player);
 }
 
-void build_menu(engine::World& world) { add_controller(world, true); }
+void build_menu(engine::World& world) {
+  add_controller(world, true);
+  // The shop joins the menu here once it has one.
+  build_menu_interface(world, {});
+}
 
 void build_game(engine::World& world) {
   school::build_school_scene(world);

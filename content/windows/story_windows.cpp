@@ -26,23 +26,6 @@ constexpr float kDieFadeSeconds = 0.7f;
 constexpr int kFinishDepth = 130;
 constexpr int kLogoDepth = 200;
 
-// The title art: a sword held up over the name, coins around it.
-void TitleArt(engine::World& world, engine::Object& stage) {
-  auto bar = [&](std::string name, engine::Vec2 at, engine::Vec2 size, engine::Vec4 c) {
-    Sprite& s = Place<Sprite>(world, stage, std::move(name), anchor::kCenter, at, size);
-    s.set_sprite("Button");
-    s.set_color(c);
-  };
-  bar("Blade", {0, -225}, {34, 200}, {0.82f, 0.87f, 0.95f, 1});
-  bar("Guard", {0, -124}, {160, 26}, colour::kDeepGold);
-  bar("Grip", {0, -96}, {24, 40}, {0.45f, 0.25f, 0.15f, 1});
-  Coin(world, stage, anchor::kCenter, {0, -72}, 30);
-  Coin(world, stage, anchor::kCenter, {-380, -200}, 110);
-  Coin(world, stage, anchor::kCenter, {400, -170}, 80);
-  Coin(world, stage, anchor::kCenter, {360, 250}, 120);
-  Coin(world, stage, anchor::kCenter, {-430, 240}, 70);
-}
-
 }  // namespace
 
 UIWindowDie& build_die_window(engine::World& world, engine::Object* parent) {
@@ -114,7 +97,14 @@ void build_game_windows(engine::World& world, engine::Object* parent) {
   build_ad_coin_window(world, parent);
   build_die_window(world, parent);
   build_finish_window(world, parent);
+  build_pause_window(world, parent);
+  build_settings_windows(world, parent);
   build_logo_screen(world, parent);
+}
+
+void build_settings_windows(engine::World& world, engine::Object* parent) {
+  build_settings_window(world, parent);
+  build_keys_window(world, parent);
 }
 
 }  // namespace content

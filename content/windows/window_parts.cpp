@@ -40,6 +40,8 @@ Sprite& Card(engine::World& world, engine::Object& root, Vec2 size) {
       Place<Sprite>(world, background.object(), "Container", anchor::kCenter, {0, 16}, size);
   card.set_sprite("Panel");
   card.set_color(colour::kCard);
+  // The card stays on screen at any interface scale.
+  card.object().add<FitToScreen>();
   return card;
 }
 
@@ -140,6 +142,22 @@ Button& CloseButton(engine::World& world, engine::Object& card, Window& window) 
   close.object().find("Label")->get<Label>()->set_text("X");
   close.on_click.add(&window, &Window::hide);
   return close;
+}
+
+void TitleArt(engine::World& world, engine::Object& stage, float lowerCoinsOut) {
+  auto bar = [&](std::string name, engine::Vec2 at, engine::Vec2 size, engine::Vec4 c) {
+    Sprite& s = Place<Sprite>(world, stage, std::move(name), anchor::kCenter, at, size);
+    s.set_sprite("Button");
+    s.set_color(c);
+  };
+  bar("Blade", {0, -225}, {34, 200}, {0.82f, 0.87f, 0.95f, 1});
+  bar("Guard", {0, -124}, {160, 26}, colour::kDeepGold);
+  bar("Grip", {0, -96}, {24, 40}, {0.45f, 0.25f, 0.15f, 1});
+  Coin(world, stage, anchor::kCenter, {0, -72}, 30);
+  Coin(world, stage, anchor::kCenter, {-380, -200}, 110);
+  Coin(world, stage, anchor::kCenter, {400, -170}, 80);
+  Coin(world, stage, anchor::kCenter, {360 + lowerCoinsOut, 250}, 120);
+  Coin(world, stage, anchor::kCenter, {-430 - lowerCoinsOut, 240}, 70);
 }
 
 }  // namespace content::windows

@@ -77,6 +77,9 @@ engine::ui::Button& AdButtonLook(engine::World& world, engine::Object& parent, s
 // A gold coin of `diameter` reference pixels.
 void Coin(engine::World& world, engine::Object& parent, engine::Vec2 point, engine::Vec2 position,
           float diameter);
+// The title art on `stage` (1280 x 720 about its centre): a sword held up over the name, coins
+// around it; the two lower coins stand `lowerCoinsOut` further out (room for what is below).
+void TitleArt(engine::World& world, engine::Object& stage, float lowerCoinsOut = 0);
 // The small "Close Button" in the card's top right corner that hides `window`.
 engine::ui::Button& CloseButton(engine::World& world, engine::Object& card,
                                 engine::ui::Window& window);

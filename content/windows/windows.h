@@ -1,5 +1,5 @@
 #pragma once
-// The game windows (the six of the story and the shop) as scene data: their widget trees with the paths the windows look for,
+// The game windows (the six of the story, the shop, pause and settings) as scene data: their widget trees with the paths the windows look for,
 // their look, their texts in English and Russian, and the bindings of their buttons. Each
 // builder makes one window under `parent` (a full-screen widget of the game scene's canvas).
 //
@@ -20,6 +20,10 @@ class UIWindowLogoScreen;
 class UIWindowShop;
 class HUD;
 class Player;
+class UIWindowKeys;
+class UIWindowPause;
+class UIWindowPrivacy;
+class UIWindowSettings;
 
 namespace content {
 
@@ -35,7 +39,17 @@ UIWindowShop& build_shop_window(engine::World& world, engine::Object* parent);
 // equipped sword in her hand.
 void connect_shop(engine::World& world, UIWindowShop& shop, HUD& hud, Player& player);
 
-// All of them, in drawing order (the logo screen on top).
+// The windows of both scenes.
+UIWindowSettings& build_settings_window(engine::World& world, engine::Object* parent);
+UIWindowKeys& build_keys_window(engine::World& world, engine::Object* parent);
+// The game scene's pause window; the menu's privacy notice.
+UIWindowPause& build_pause_window(engine::World& world, engine::Object* parent);
+UIWindowPrivacy& build_privacy_window(engine::World& world, engine::Object* parent);
+
+// The settings window with its key list (both scenes have them).
+void build_settings_windows(engine::World& world, engine::Object* parent);
+// The game scene's windows, in drawing order (the logo screen on top): the six of the story,
+// the shop, the pause window and the settings.
 void build_game_windows(engine::World& world, engine::Object* parent);
 
 }  // namespace content

@@ -162,8 +162,9 @@ Vec2 pushed_direction(const Input& input) {
     return static_cast<float>(input.held(plus) || input.held(plus_too)) -
            static_cast<float>(input.held(minus) || input.held(minus_too));
   };
-  Vec2 best(axis(Key::kA, Key::kLeft, Key::kD, Key::kRight),
-            axis(Key::kS, Key::kDown, Key::kW, Key::kUp));
+  const MoveKeys& keys = input.move_keys();
+  Vec2 best(axis(keys.left, Key::kLeft, keys.right, Key::kRight),
+            axis(keys.back, Key::kDown, keys.forward, Key::kUp));
   if (glm::length(best) > 1) best = glm::normalize(best);
   for (const Pad& pad : input.pads()) {
     const Vec2 stick = pad.left_stick();

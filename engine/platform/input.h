@@ -78,6 +78,14 @@ struct WindowState {
   PixelSize drawable_size;    // [Units: pixels] larger than size on high-density screens
 };
 
+// The keys that push forward, back, left and right, besides the arrows.
+struct MoveKeys {
+  Key forward = Key::kW;
+  Key back = Key::kS;
+  Key left = Key::kA;
+  Key right = Key::kD;
+};
+
 class Input {
  public:
   static constexpr int kMaxTouches = 10;
@@ -106,6 +114,9 @@ class Input {
   const Pad* pad(int id) const;
 
   const WindowState& window() const { return window_; }
+  // What pushed_direction reads besides the arrows (the player may bind others).
+  const MoveKeys& move_keys() const { return move_keys_; }
+  void set_move_keys(const MoveKeys& keys) { move_keys_ = keys; }
 
   // Feeding: from the platform's events, a test or the autoplayer. A key pressed while held
   // (key repeat) changes nothing.
@@ -145,12 +156,13 @@ class Input {
   std::array<Pad, kMaxPads> pads_{};
   std::size_t pad_count_ = 0;
   WindowState window_;
+  MoveKeys move_keys_;
 };
 
 // [Limit: 0 to 1] Stick deflections up to this read as 0 (worn sticks rest a little off centre).
 inline constexpr float kStickDeadZone = 0.15f;
 
-// The direction the player pushes with the keyboard (W A S D or the arrows) or the left stick
+// The direction the player pushes with the keyboard (the move keys or the arrows) or the left stick
 // of any pad, whichever is pushed further: x right, y forward (up), length at most 1. The
 // stick's dead zone is cut out and the rest rescaled, so the push grows smoothly from 0.
 Vec2 pushed_direction(const Input& input);

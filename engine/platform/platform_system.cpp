@@ -51,7 +51,7 @@ float axis_value(Sint16 raw) {
 
 }  // namespace
 
-PlatformSystem::PlatformSystem(InputFeed feed, Window* window) {
+PlatformSystem::PlatformSystem(InputFeed feed, Window* window) : window_(window) {
   if (window) input_.set_size(window->size(), window->drawable_size());
   if (feed != InputFeed::kSdlEvents) return;
   if (SDL_InitSubSystem(kSdlParts) != 0) {

@@ -38,6 +38,8 @@ class PlatformSystem : public FrameSystem {
 
   Input& input() { return input_; }
   const Input& input() const { return input_; }
+  // The game's window, or null in the headless and offscreen ways.
+  Window* window() const { return window_; }
   // SDL feeds the input (false when asked for but SDL could not start; the reason is logged).
   bool feeds_from_sdl() const { return sdl_; }
 
@@ -64,6 +66,7 @@ class PlatformSystem : public FrameSystem {
   };
 
   Input input_;
+  Window* window_ = nullptr;
   RecordingOsServices recorded_os_;
   OsServices* os_ = &recorded_os_;
   bool sdl_ = false;

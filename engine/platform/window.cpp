@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/platform/x11_watch.h"
@@ -24,12 +25,33 @@ void ask_for_gl(int msaa_samples) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa_samples);
 }
 
-SDL_Window* create(const WindowSettings& s, int msaa_samples) {
+// The usable areas of the displays, first display first.
+std::vector<PixelRect> usable_areas() {
+  std::vector<PixelRect> areas;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+  }
+  return areas;
+}
+
+// Made hidden, so that it shows only once it has its place.
+SDL_Window* create(const WindowSettings& s, const PixelRect& place, int msaa_samples) {
   ask_for_gl(msaa_samples);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  return SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                          s.size.width, s.size.height, flags);
+  Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  return SDL_CreateWindow(s.title.c_str(), place.x, place.y, place.width, place.height, flags);
+}
+
+// A first start fits the whole window, its title bar and frame included, into the usable area.
+void place_frame(SDL_Window* window, const WindowSettings& s) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+  std::vector<PixelRect> areas = usable_areas();
+  for (PixelRect& a : areas) a = {a.x + left, a.y + top, a.width - left - right, a.height - top - bottom};
+  const PixelRect place = place_window(std::nullopt, areas, s.size);
+  SDL_SetWindowSize(window, place.width, place.height);
+  SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 // On X11, errors for a vanished window must not end the process before the game saves.
@@ -68,10 +90,12 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  const PixelRect place = place_window(settings.remembered, usable_areas(), settings.size);
   // Multisampling is a nicety: a driver that refuses it still gets a window.
-  SDL_Window* window = create(settings, settings.msaa_samples);
-  if (!window && settings.msaa_samples > 0) window = create(settings, 0);
+  SDL_Window* window = create(settings, place, settings.msaa_samples);
+  if (!window && settings.msaa_samples > 0) window = create(settings, place, 0);
   if (!window) return fail(error, "the window could not be opened");
+  SDL_SetWindowMinimumSize(window, kMinimumWindowSize.width, kMinimumWindowSize.height);
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
     SDL_DestroyWindow(window);
@@ -79,7 +103,11 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
   }
   watch_x11(window);
   std::unique_ptr<Window> result(new Window(window, context));
-  result->fullscreen_ = settings.fullscreen;
+  SDL_ShowWindow(window);
+  // The frame is known once a window manager has put it round the shown window.
+  if (!settings.remembered) place_frame(window, settings);
+  result->windowed_ = result->place();
+  if (settings.fullscreen) result->set_fullscreen(true);
   if (!result->set_swap_interval(settings.vsync ? 1 : 0) && settings.vsync)
     log_warning("window: vsync refused by the driver: ", SDL_GetError());
   int w = 0, h = 0;
@@ -102,6 +130,14 @@ PixelSize Window::size() const {
   return s;
 }
 
+PixelRect Window::place() const {
+  if (fullscreen_) return windowed_;
+  PixelRect r;
+  SDL_GetWindowPosition(window_, &r.x, &r.y);
+  SDL_GetWindowSize(window_, &r.width, &r.height);
+  return r;
+}
+
 PixelSize Window::drawable_size() const {
   PixelSize s;
   SDL_GL_GetDrawableSize(window_, &s.width, &s.height);
@@ -109,6 +145,8 @@ PixelSize Window::drawable_size() const {
 }
 
 void Window::set_fullscreen(bool fullscreen) {
+  if (fullscreen == fullscreen_) return;
+  if (fullscreen) windowed_ = place();
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     log_warning("window: fullscreen could not change: ", SDL_GetError());
     return;

@@ -9,9 +9,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/input.h"
+#include "engine/platform/window_place.h"
 
 struct SDL_Window;
 
@@ -19,7 +21,9 @@ namespace engine {
 
 struct WindowSettings {
   std::string title = "School Rescue";
-  PixelSize size{1280, 720};  // [Units: window points] [Limit: > 0]
+  PixelSize size{1280, 720};  // [Units: window points] [Limit: > 0] the wanted shape
+  // Where it was when it last closed (see place_window); absent: fitted to the display.
+  std::optional<PixelRect> remembered;
   bool fullscreen = false;
   bool vsync = true;
   int msaa_samples = 4;  // [Limit: 0, 2, 4 or 8] 0 = none; falls back to none if refused
@@ -35,6 +39,9 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   PixelSize size() const;
+  // [Units: window points] Its place on the desktop while windowed; in fullscreen, the place it
+  // had before and goes back to.
+  PixelRect place() const;
   PixelSize drawable_size() const;
   bool fullscreen() const { return fullscreen_; }
   // Borderless on the whole screen at the desktop's resolution, or back to the window.
@@ -62,6 +69,7 @@ class Window {
   void* context_;  // SDL_GLContext
   bool fullscreen_ = false;
   int swap_interval_ = 0;
+  PixelRect windowed_;  // kept while fullscreen
 };
 
 }  // namespace engine

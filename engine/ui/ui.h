@@ -25,6 +25,7 @@
 #include "engine/ui/atlas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/fit_to_screen.h"
 #include "engine/ui/font.h"
 #include "engine/ui/hit_area.h"
 #include "engine/ui/input.h"

@@ -18,7 +18,7 @@ void erase_one(std::vector<T*>& list, T* item) {
 float UiSystem::ui_scale() const {
   const float by_height = screen_.y / kReferenceSize.y;
   const float by_width = screen_.x / (kReferenceSize.y * kNarrowestAspect);
-  return std::max(std::min(by_height, by_width), 1e-3f);
+  return std::max(std::min(by_height, by_width) * user_scale_, 1e-3f);
 }
 
 void UiSystem::set_atlas(const Atlas* atlas) {

@@ -44,8 +44,11 @@ class UiSystem : public FrameSystem {
   // [Units: px] The window's drawable size.
   void set_screen_size(Vec2 pixels) { screen_ = pixels; }
   Vec2 screen_size() const { return screen_; }
-  // [Units: px per reference px]
+  // [Units: px per reference px] The screen's fit times the player's scale.
   float ui_scale() const;
+  // [Limit: > 0] The player's own scale of the whole interface (1: fitted to the screen).
+  void set_user_scale(float scale) { user_scale_ = scale; }
+  float user_scale() const { return user_scale_; }
   // [Units: reference px] The canvas the root widgets are placed in.
   Vec2 canvas_size() const { return screen_ / ui_scale(); }
 
@@ -71,6 +74,8 @@ class UiSystem : public FrameSystem {
   // The topmost hit area that takes input at `p` pixels, or null.
   HitArea* hit_test(Vec2 p) const;
 
+  // The topmost window that is shown or showing, or null.
+  Window* top_window() const;
   // The button that keyboard and controller navigation rests on, or null.
   Button* focused() const { return focus_.get(); }
   // Raised at every press, with the hit area it reached (null when none): popup lists close.
@@ -129,7 +134,6 @@ class UiSystem : public FrameSystem {
   void release(const PointerEvent& e, bool cancelled);
   void update_hover();
   void route_navigation(NavAction action);
-  Window* top_window() const;
   void move_focus(Window& window, Vec2 direction);
   // Gives the focus to the topmost window's main button unless it rests in that window already.
   void focus_main_button();
@@ -137,6 +141,7 @@ class UiSystem : public FrameSystem {
   void feed_joysticks();
 
   Vec2 screen_{1280, 720};
+  float user_scale_ = 1;
   const Font* font_ = nullptr;
   const Atlas* atlas_ = nullptr;
   int atlas_version_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform_system.h"
 #include "engine/scene/world.h"
+#include "game/flow/key_bindings.h"
 #include "game/missions/ui_dialog_controller.h"
 #include "game/ui/ui_spell.h"
 
@@ -30,10 +31,11 @@ void HUD::on_tick() {
     if (attackKeyHeld) ReleaseAttackKey();
     return;
   }
-  if (input.went_down(engine::Key::kC)) PressAttackKey();
-  if (input.went_up(engine::Key::kC)) ReleaseAttackKey();
-  if (input.went_down(engine::Key::kZ)) PressSpell(spellDoubleButton);
-  if (input.went_down(engine::Key::kX)) PressSpell(spellJumpButton);
+  const engine::PrefStore& prefs = world().prefs();
+  if (KeyBindings::WentDown(input, prefs, KeyAction::Attack)) PressAttackKey();
+  if (KeyBindings::WentUp(input, prefs, KeyAction::Attack)) ReleaseAttackKey();
+  if (KeyBindings::WentDown(input, prefs, KeyAction::SpellStab)) PressSpell(spellDoubleButton);
+  if (KeyBindings::WentDown(input, prefs, KeyAction::SpellJump)) PressSpell(spellJumpButton);
   if (input.went_down(engine::Key::kB)) PressShop();
   ReadPads(input);
 }

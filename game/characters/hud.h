@@ -1,9 +1,10 @@
 #pragma once
 // The heads-up display: the joystick, the attack button, the two spell buttons and the
-// right-hand menu. It turns the buttons (bound by the layout), the keys C (attack, held), Z
-// (first spell) and X (second spell), and a game pad's A (attack, held), X (first spell) and Y
-// (second spell) into six events; the coin keeper drives the heroine from four of them. B and a
-// pad's Back press the shop button of the right-hand menu, while it is shown. A spell's
+// right-hand menu. It turns the buttons (bound by the layout), the player's keys for the sword
+// (held), the first and the second spell (C, Z and X unless bound otherwise), and a game pad's A
+// (attack, held), X (first spell) and Y (second spell) into six events; the coin keeper drives
+// the heroine from four of them. B and a pad's Back press the shop button of the right-hand
+// menu, while it is shown. A spell's
 // key presses the spell's button, so it waits for the cooldown as a tap does. Dialogs hide the
 // controls; while a dialog line waits for its confirm, the keys and pad buttons do nothing.
 //

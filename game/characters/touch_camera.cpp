@@ -7,6 +7,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 #include "game/characters/camera_player.h"
+#include "game/flow/desktop_settings.h"
 
 void TouchCamera::on_start() {
   cameraPlayer = CameraPlayer::Instance();
@@ -23,7 +24,11 @@ void TouchCamera::on_destroy() {
 
 void TouchCamera::Drag(engine::Vec2 delta) {
   if (CameraPlayer* camera = cameraPlayer.get())
-    camera->deltaNorm = delta / dragScale * restorePosDelay;
+    camera->deltaNorm = delta / dragScale * restorePosDelay * Sensitivity();
+}
+
+float TouchCamera::Sensitivity() const {
+  return DesktopSettings::CameraSensitivity(world().prefs());
 }
 
 void TouchCamera::on_tick() {
@@ -50,7 +55,7 @@ void TouchCamera::ReadRightStick() {
   for (const engine::Pad& pad : platform->input().pads()) {
     const engine::Vec2 stick = pad.right_stick();
     if (glm::length(stick) <= engine::kStickDeadZone) continue;
-    camera->deltaNorm += stick * stickSpeed * world().time().delta;
+    camera->deltaNorm += stick * stickSpeed * Sensitivity() * world().time().delta;
     return;
   }
 }

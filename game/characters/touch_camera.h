@@ -1,7 +1,8 @@
 #pragma once
 // Turns the follow camera by dragging a touch area (a DragArea of the UI kit on its object, so
 // the right mouse button or a finger), and by a game pad's right stick. A drag across the
-// whole screen width turns it by 300 degrees with the defaults.
+// whole screen width turns it by 300 degrees with the defaults, times the player's chosen
+// sensitivity.
 
 #include "engine/core/lifetime.h"
 #include "engine/core/math.h"
@@ -26,6 +27,7 @@ class TouchCamera final : public engine::Component {
  private:
   void ReadRightMouse();
   void ReadRightStick();
+  float Sensitivity() const;
 
   float dragScale = 1;  // [Units: px]
   engine::Vec2 lastMouse{0};

@@ -17,6 +17,18 @@ inline constexpr std::string_view LEVEL = "level";                       // int,
 inline constexpr std::string_view EXP = "exp";                           // float
 inline constexpr std::string_view COINS = "coins";                       // int
 inline constexpr std::string_view PRIVACY = "privacy";                   // int, 1 once accepted
+// Desktop settings beside the story's own, each with its default when absent (DesktopSettings).
+inline constexpr std::string_view FULLSCREEN = "fullscreen";                 // int 0/1, 0
+inline constexpr std::string_view UI_SCALE = "uiScale";                      // int %, 80 to 150, 100
+inline constexpr std::string_view TEXT_SPEED = "textSpeed";                  // int TextSpeed, 1
+inline constexpr std::string_view CAMERA_SENSITIVITY = "cameraSensitivity";  // float, 1
+// The window's place when it last closed (window points); absent: fitted to the display.
+inline constexpr std::string_view WINDOW_X = "windowX";
+inline constexpr std::string_view WINDOW_Y = "windowY";
+inline constexpr std::string_view WINDOW_WIDTH = "windowWidth";
+inline constexpr std::string_view WINDOW_HEIGHT = "windowHeight";
+// Key bindings: "key" + the action's name (KeyBindings), a key code; absent: the action's default.
+
 // Sharing and rating.
 inline constexpr std::string_view IS_NEED_RATE = "isNeedRate";  // int, -1 = never ask again
 inline constexpr std::string_view MUSIC_VOL = "musicVol";       // float, mixer slider

@@ -8,6 +8,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
+#include "game/flow/desktop_settings.h"
+#include "game/flow/key_bindings.h"
 #include "game/missions/dialog.h"
 
 namespace {
@@ -79,8 +81,18 @@ void UIDialogController::Show(const std::string& line) {
     text->set_text(line);
     text->set_font_size(textSize);
   }
-  if (typewriterEffect) typewriterEffect->restart();
+  TypeAtTheChosenSpeed();
   if (tweenAlpha) tweenAlpha->play_forward();
+}
+
+void UIDialogController::TypeAtTheChosenSpeed() {
+  if (!typewriterEffect) return;
+  if (sceneLettersPerSecond <= 0) sceneLettersPerSecond = typewriterEffect->letters_per_second;
+  const TextSpeed speed = DesktopSettings::DialogTextSpeed(world().prefs());
+  typewriterEffect->letters_per_second =
+      sceneLettersPerSecond * DesktopSettings::LettersPerSecondFactor(speed);
+  typewriterEffect->restart();
+  if (speed == TextSpeed::Instant) typewriterEffect->finish();
 }
 
 void UIDialogController::ShowLogo(std::shared_ptr<engine::Texture> texture) {
@@ -125,7 +137,8 @@ void UIDialogController::on_tick() {
   const engine::ui::Button* confirm = button.get();
   if (!platform || !confirm || !confirm->enabled() || !confirm->object().active()) return;
   const engine::Input& input = platform->input();
-  if (input.went_down(engine::Key::kSpace) || input.went_down(engine::Key::kReturn))
+  if (KeyBindings::WentDown(input, world().prefs(), KeyAction::Confirm) ||
+      input.went_down(engine::Key::kReturn))
     OnClickButton();
 }
 

@@ -63,7 +63,8 @@ class UIDialogController : public engine::Component, public engine::Singleton<UI
 
   void on_create() override;
   void on_start() override;
-  // Fits the text to its box; on a desktop, Space and Enter press the confirm button too.
+  // Fits the text to its box; on a desktop, the confirm key (Space unless bound otherwise) and
+  // Enter press the confirm button too.
   void on_tick() override;
   void on_destroy() override;
 
@@ -73,6 +74,8 @@ class UIDialogController : public engine::Component, public engine::Singleton<UI
   void SetUp();
   void ShowLogo(std::shared_ptr<engine::Texture> texture);
   void FitText();
+  // Types the line at the player's chosen speed (or shows it whole).
+  void TypeAtTheChosenSpeed();
 
   engine::Weak<engine::ui::Widget> widget;
   engine::Weak<engine::ui::AlphaTween> tweenAlpha;
@@ -86,4 +89,5 @@ class UIDialogController : public engine::Component, public engine::Singleton<UI
   bool setUp = false;
   bool lineShown = false;
   float textSize = 0;  // [Units: reference px] the text's own size, before fitting
+  float sceneLettersPerSecond = 0;  // [Units: letters/s] the typewriter's own speed
 };

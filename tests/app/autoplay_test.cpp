@@ -54,6 +54,20 @@ TEST_F(Autoplay, PlaysMissionsOneToThreeAndKeepsWhatTheyPaid) {
   EXPECT_EQ(event.rfind("{\"event\":\"ad_rewarded\"", 0), 0u) << event;
 }
 
+TEST_F(Autoplay, StartsAtTheMenuAndReachesMissionTwoThroughItsStartControl) {
+  const Result result =
+      run("--headless --autoplay --until-level 2 --seed 5 --prefs '" + prefs.string() + "'");
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  const std::size_t accepted = result.out.find("privacy notice: accepted");
+  const std::size_t start = result.out.find("menu: start control pressed");
+  ASSERT_NE(accepted, std::string::npos) << result.out;
+  ASSERT_NE(start, std::string::npos) << result.out;
+  EXPECT_LT(accepted, start);
+  EXPECT_LT(start, result.out.find("mission  1  point"));
+  EXPECT_EQ(stored("privacy").first, "1");
+  EXPECT_EQ(stored("counterLevel").first, "2");
+}
+
 TEST_F(Autoplay, ReplaysAMissionFromItsStartAfterADeath) {
   // On a fortieth pass the first mission's mutants are too strong for a level-1 heroine.
   const Result result = run("--headless --autoplay --level 1 --pass 40 --frames 5000 --prefs '" +

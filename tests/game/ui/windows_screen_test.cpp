@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/menu/menu.h"
 #include "content/windows/window_parts.h"
 #include "content/windows/windows.h"
 #include "engine/platform/ads/ads.h"
@@ -21,7 +22,11 @@
 #include "game/ui/ui_window_shop.h"
 #include "game/ui/ui_links.h"
 #include "game/ui/ui_window_enough.h"
+#include "game/flow/pref_keys.h"
 #include "game/ui/ui_window_finish_game.h"
+#include "game/ui/ui_window_keys.h"
+#include "game/ui/ui_window_pause.h"
+#include "game/ui/ui_window_settings.h"
 #include "game/ui/ui_window_level_complete.h"
 #include "game/ui/ui_window_logo_screen.h"
 #include "tests/engine/render/ui_offscreen.h"
@@ -54,6 +59,18 @@ constexpr Probe kCard{330, 230, colour::kCard, 340, 270, 940, 420, colour::kInk}
 constexpr Probe kShop{182, 400, colour::kCard, 196, 168, 1080, 250, colour::kInk};
 constexpr Probe kLogo{60, 360, colour::kNight, 200, 350, 1080, 450, colour::kGold};
 constexpr Probe kHouseAd{60, 300, colour::kNight, 250, 230, 1030, 310, colour::kGold};
+// The wide cards (settings, keys, privacy): the card's left margin, the text of its rows.
+constexpr Probe kWideCard{212, 420, colour::kCard, 230, 140, 1050, 600, colour::kInk};
+constexpr Probe kPauseCard{380, 560, colour::kCard, 400, 195, 880, 250, colour::kInk};
+// The menu: the night sky at the left, the gold title.
+constexpr Probe kMenu{40, 360, colour::kNight, 200, 220, 1080, 330, colour::kGold};
+
+// The menu scene's interface on a store that has accepted the notice (or not), at `pass`.
+void OpenMenu(engine::World& world, int pass, bool accepted) {
+  if (accepted) world.prefs().set_int(PrefKeys::PRIVACY, 1);
+  GameController::Instance()->counterHardcore = pass;
+  content::build_menu_interface(world, {});
+}
 
 struct Shot {
   const char* name;
@@ -107,6 +124,15 @@ const Shot kShots[] = {
      kHouseAd},
     {"house-ad-interstitial", [](engine::World&, AdNetwork&) { AdsController::Instance()->ShowAds(); },
      kHouseAd},
+    {"settings", [](engine::World&, AdNetwork&) { UIWindowSettings::Instance()->Open(); },
+     kWideCard, "Window Settings/Background/Container/Done Button"},
+    {"keys", [](engine::World&, AdNetwork&) { UIWindowKeys::Instance()->Open(); }, kWideCard,
+     "Window Keys/Background/Container/keyMoveForward/Key"},
+    {"pause", [](engine::World&, AdNetwork&) { UIWindowPause::Instance()->Show(); }, kPauseCard,
+     "Window Pause/Background/Container/Resume Button"},
+    {"menu", [](engine::World& world, AdNetwork&) { OpenMenu(world, 1, true); }, kMenu},
+    {"menu-harder-pass", [](engine::World& world, AdNetwork&) { OpenMenu(world, 2, true); }, kMenu},
+    {"privacy", [](engine::World& world, AdNetwork&) { OpenMenu(world, 1, false); }, kWideCard},
 };
 
 struct WindowScreens : ::testing::TestWithParam<std::tuple<Shot, bool>>, test::UiOffscreen {
