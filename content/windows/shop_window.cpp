@@ -23,9 +23,6 @@ namespace {
 constexpr const char* kRowTemplate = "Shop/Item Row";
 constexpr int kShopDepth = 105;  // over the level-complete window, under not-enough-coins
 constexpr Vec2 kCardSize{1040, 670};
-// [Units: fraction] The card is made for 1040 reference pixels; this keeps it inside a 4:3
-// screen, which is 960 wide.
-constexpr float kCardScale = 0.9f;
 constexpr Vec2 kRowSize{190, 150};
 constexpr float kListLeft = 25;   // [Units: reference px] from the card's left edge
 constexpr float kListTop = 96;    // of the first list's heading
@@ -116,7 +113,6 @@ UIWindowShop& build_shop_window(engine::World& world, engine::Object* parent) {
   Panel& root = WindowRoot(world, parent, "Window Shop", kShopDepth);
   Window& window = root.object().add<Window>();
   Sprite& card = Card(world, root.object(), kCardSize);
-  card.object().transform().set_local_scale({kCardScale, kCardScale, 1});
   Ribbon(world, card.object(), {0.96f, 0.6f, 0.25f, 1}, {"Shop", "Магазин"});
   Balance(world, card.object());
   engine::Object& items = world.create("Items", &root.object());

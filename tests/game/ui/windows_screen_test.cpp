@@ -56,7 +56,7 @@ struct Probe {
 constexpr Probe kCard{330, 230, colour::kCard, 340, 270, 940, 420, colour::kInk};
 // The logo and the house ad: the night backdrop at the left, the gold title.
 // The shop: the card's margin left of the lists, the first list's heading.
-constexpr Probe kShop{182, 400, colour::kCard, 196, 168, 1080, 250, colour::kInk};
+constexpr Probe kShop{132, 400, colour::kCard, 196, 168, 1080, 250, colour::kInk};
 constexpr Probe kLogo{60, 360, colour::kNight, 200, 350, 1080, 450, colour::kGold};
 constexpr Probe kHouseAd{60, 300, colour::kNight, 250, 230, 1030, 310, colour::kGold};
 // The wide cards (settings, keys, privacy): the card's left margin, the text of its rows.
