@@ -12,14 +12,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/world.h"
+#include "engine/ui/widget.h"
 #include "game/ads/ads_controller.h"
-#include "game/flow/game_controller.h"
-#include "game/flow/scene_index.h"
 #include "game/characters/hud.h"
 #include "game/characters/player.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/scene_index.h"
 #include "game/ui/music_controller.h"
 #include "game/ui/ui_helper.h"
-#include "engine/ui/widget.h"
 
 namespace content {
 namespace {
@@ -74,7 +74,9 @@ void add_heroine_and_interface(engine::World& world) {
   build_game_windows(world, &canvas.object());
 }
 
-void build_menu(engine::World& world) { add_controller(world, true, kMenuPlaylist); }
+void build_menu(engine::World& world) {
+  add_controller(world, true, kMenuPlaylist);
+}
 
 void build_game(engine::World& world) {
   school::build_school_scene(world);

@@ -148,7 +148,7 @@ synth::Song story_song() {
 synth::Song search_song() {
   // Creeping through the corridors: minor chords, a plucked pulse and a tune that keeps asking.
   static constexpr Bar kBars[] = {
-      {"D3 F3 A3", "D2"}, {"Bb2 D3 F3", "Bb1"}, {"C3 E3 G3", "C2"}, {"A2 C#3 E3", "A1"},
+      {"D3 F3 A3", "D2"}, {"Bb2 D3 F3", "Bb1"}, {"C3 E3 G3", "C2"},   {"A2 C#3 E3", "A1"},
       {"D3 F3 A3", "D2"}, {"G2 Bb2 D3", "G1"},  {"Bb2 D3 F3", "Bb1"}, {"A2 C#3 E3", "A1"},
   };
   Song song{"Music Search", 104, 32, true, {}};

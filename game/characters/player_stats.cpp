@@ -5,6 +5,7 @@
 #include "engine/store/pref_store.h"
 #include "game/characters/player.h"
 #include "game/flow/pref_keys.h"
+#include "game/ui/game_sounds.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr float kDamagePerLevel = 1;
 
 void Player::ApplayDamage(float blow) {
   if (isDeath) return;
+  GameSounds::PlayNext(world(), "Hit", 3);
   SetHealth(health - 10 * blow / armor);
 }
 

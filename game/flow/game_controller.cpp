@@ -179,4 +179,6 @@ void GameController::ChangedSettings() {
   prefs.save();
 }
 
-void GameController::MoveToGame() { world().load_scene(SceneIndex::GAME); }
+void GameController::MoveToGame() {
+  world().load_scene(SceneIndex::GAME);
+}

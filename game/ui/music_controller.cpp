@@ -2,9 +2,13 @@
 
 #include "engine/scene/object.h"
 
-void MusicController::on_create() { claim_instance(*this); }
+void MusicController::on_create() {
+  claim_instance(*this);
+}
 
-void MusicController::on_start() { musicSource = object().get<engine::AudioSource>(); }
+void MusicController::on_start() {
+  musicSource = object().get<engine::AudioSource>();
+}
 
 void MusicController::on_tick() {
   engine::AudioSource* source = musicSource.get();

@@ -12,6 +12,7 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/mixer_level.h"
 #include "game/flow/scene_index.h"
+#include "game/ui/game_sounds.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -22,9 +23,9 @@ struct VolumeWorld : test::TestWorld {
   engine::AudioSystem audio{world.time(), 8000};
   const engine::AudioClip& sound;
 
-  VolumeWorld()
-      : sound(audio.clips().add({"Blow", 8000, std::vector(80000, kClip)})) {
-    audio.clips().add({"Music Menu", 8000, std::vector(80000, kClip)});
+  VolumeWorld() : sound(audio.clips().add({"Step", 8000, std::vector(80000, kClip)})) {
+    for (const char* name : {"Music Menu", "Click", "Hit 1", "Hit 2", "Hit 3"})
+      audio.clips().add({name, 8000, std::vector(80000, kClip)});
     world.add_system(audio);
     content::register_all(world);
     world.load_scene(SceneIndex::MENU);
@@ -59,11 +60,13 @@ TEST(Volumes, TheSoundVolumeSetsTheLevelOfEverySoundAndLeavesTheMusicAlone) {
   VolumeWorld w;
   w.controller().SetMusicVolume(0);
   w.controller().SetSoundVolume(0.75f);
-  // An interface sound on the controller's sound player, and a blow on any other source.
-  w.controller().audioSourceSound->play_one_shot(w.sound);
+  // A click and a blow on the controller's sound player, a step on a source of its own.
+  GameSounds::Play(w.world, "Click");
   EXPECT_NEAR(w.output(), kClip * gain_of(0.75f), 1e-6f);
-  w.world.create("Fighter").add<engine::AudioSource>().play_one_shot(w.sound);
+  GameSounds::PlayNext(w.world, "Hit", 3);
   EXPECT_NEAR(w.output(), 2 * kClip * gain_of(0.75f), 1e-6f);
+  w.world.create("Heroine").add<engine::AudioSource>().play_one_shot(w.sound);
+  EXPECT_NEAR(w.output(), 3 * kClip * gain_of(0.75f), 1e-6f);
   w.controller().SetSoundVolume(0);
   EXPECT_EQ(w.output(), 0.0f);
   w.controller().SetMusicVolume(1);
