@@ -6,6 +6,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <string_view>
 
@@ -14,13 +17,25 @@
 
 namespace {
 
+// Keeps every library loaded now (the GL driver among them) mapped until the program ends, so
+// that a leak report names the driver's frames and the sanitizers' suppressions can find them.
+void keep_libraries_loaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && info->dlpi_name[0] == '/')
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
 struct Window : ::testing::Test {
   std::unique_ptr<engine::Window> window;
 
   void SetUp() override {
     std::string why;
     window = engine::Window::open({.size = {320, 200}}, &why);
-    if (window) return;
+    if (window) return keep_libraries_loaded();
     const char* demand = std::getenv("SR_WINDOW_TESTS");
     if (demand && std::string_view(demand) == "required") FAIL() << "no window: " << why;
     GTEST_SKIP() << "no window here: " << why;
