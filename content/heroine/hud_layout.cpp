@@ -11,6 +11,7 @@
 #include "game/characters/hud.h"
 #include "game/characters/key_cap.h"
 #include "game/characters/touch_camera.h"
+#include "game/ui/game_sounds.h"
 #include "game/ui/ui_spell.h"
 #include "game/ui/ui_window_pause.h"
 #include "game/ui/ui_window_settings.h"
@@ -69,6 +70,7 @@ struct Builder {
     Picture(rim.object(), "Icon", icon, anchor::kCenter, {0, 0}, Vec2(iconSize), Colour(0xffffff));
     auto& button = at.add<engine::ui::Button>();
     button.set_target(&rim);
+    GameSounds::ClickOn(button);
     return button;
   }
   // A bar: a dark rounded frame, the fill, an icon badge at its left end.

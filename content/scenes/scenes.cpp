@@ -1,5 +1,8 @@
 #include "content/scenes/scenes.h"
 
+#include <span>
+#include <string_view>
+
 #include "content/dialog_panel/dialog_panel.h"
 #include "content/heroine/follow_camera.h"
 #include "content/heroine/heroine.h"
@@ -8,12 +11,15 @@
 #include "content/school/scene.h"
 #include "content/windows/windows.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/scene/world.h"
+#include "engine/ui/widget.h"
 #include "game/ads/ads_controller.h"
-#include "game/flow/game_controller.h"
-#include "game/flow/scene_index.h"
 #include "game/characters/hud.h"
 #include "game/characters/player.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/scene_index.h"
+#include "game/ui/music_controller.h"
 #include "game/ui/ui_helper.h"
 #include "game/ui/ui_window_shop.h"
 #include "engine/ui/widget.h"
@@ -21,10 +27,29 @@
 namespace content {
 namespace {
 
+// Each scene's music, from the stock tracks: calm in the menu; in the game the story, a fight
+// and the search through the corridors.
+constexpr std::string_view kMenuPlaylist[] = {"Music Menu"};
+constexpr std::string_view kGamePlaylist[] = {"Music Story", "Music Fight", "Music Search"};
+
+// The music player, playing `playlist` (names of stock tracks the world's sound has).
+engine::AudioSource& add_music(engine::World& world, engine::Object& parent,
+                               std::span<const std::string_view> playlist) {
+  engine::Object& player = world.create("Music", &parent);
+  auto& source = player.add<engine::AudioSource>();
+  source.set_bus(engine::Bus::kMusic);
+  auto& music = player.add<MusicController>();
+  if (const auto* audio = world.system<engine::AudioSystem>())
+    for (std::string_view name : playlist)
+      if (const engine::AudioClip* clip = audio->clips().find(name)) music.music.push_back(clip);
+  return source;
+}
+
 // The controller every scene has, with its music and sound players.
-GameController& add_controller(engine::World& world, bool isMenu) {
+GameController& add_controller(engine::World& world, bool isMenu,
+                               std::span<const std::string_view> playlist) {
   engine::Object& root = world.create("GameController");
-  auto& music = world.create("Music", &root).add<engine::AudioSource>();
+  auto& music = add_music(world, root, playlist);
   auto& sound = world.create("Sound", &root).add<engine::AudioSource>();
   auto& controller = root.add<GameController>();
   controller.isMenu = isMenu;
@@ -54,7 +79,7 @@ void add_heroine_and_interface(engine::World& world) {
 }
 
 void build_menu(engine::World& world) {
-  add_controller(world, true);
+  add_controller(world, true, kMenuPlaylist);
   // The shop joins the menu here once it has one.
   build_menu_interface(world, {});
 }
@@ -62,7 +87,7 @@ void build_menu(engine::World& world) {
 void build_game(engine::World& world) {
   school::build_school_scene(world);
   add_heroine_and_interface(world);
-  add_controller(world, false);
+  add_controller(world, false, kGamePlaylist);
 }
 
 }  // namespace

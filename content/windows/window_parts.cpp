@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/ui/game_sounds.h"
 #include "game/ui/localized_label.h"
 
 namespace content::windows {
@@ -87,6 +88,7 @@ Button& RoundButton(engine::World& world, engine::Object& parent, std::string na
                         38, colour::kWhite);
   if (!words.english.empty()) Localize(label, words);
   Button& button = face.object().add<Button>();
+  GameSounds::ClickOn(button);
   FocusMark(world, button);
   return button;
 }

@@ -1,4 +1,4 @@
-// The three music loops and the level-complete jingle, written for the sequencer: chords per
+// The four music loops and the level-complete jingle, written for the sequencer: chords per
 // bar drive the pads, the arpeggios and the bass; the melodies are written out.
 
 #include <array>
@@ -142,6 +142,28 @@ synth::Song story_song() {
   add_arpeggio(box, kBars, 0.5, 0.75f);
   add_bass(bass, kBars, "R - - - O - - -", 0.5);
   song.tracks = {pads, box, bass};
+  return song;
+}
+
+synth::Song search_song() {
+  // Creeping through the corridors: minor chords, a plucked pulse and a tune that keeps asking.
+  static constexpr Bar kBars[] = {
+      {"D3 F3 A3", "D2"}, {"Bb2 D3 F3", "Bb1"}, {"C3 E3 G3", "C2"},   {"A2 C#3 E3", "A1"},
+      {"D3 F3 A3", "D2"}, {"G2 Bb2 D3", "G1"},  {"Bb2 D3 F3", "Bb1"}, {"A2 C#3 E3", "A1"},
+  };
+  Song song{"Music Search", 104, 32, true, {}};
+  Track pads = track(kPad, 0.18f), pulse = track(kPluck, 0.15f), bass = track(kBass, 0.38f);
+  Track bell = track(kBell, 0.13f), kick = track(kKick, 0.3f), hat = track(kHat, 0.07f);
+  add_pads(pads, kBars, 0.6f);
+  add_arpeggio(pulse, kBars, 0.5, 0.75f);
+  add_bass(bass, kBars, "R . R . O . R .", 0.5);
+  add_line(bell,
+           "A4 - - - F4 - D4 - | F4 - - - D4 - Bb3 - | G4 - - E4 - - C4 - | E4 - - - - - . . | "
+           "A4 - - - D5 - A4 - | Bb4 - - - G4 - D4 - | F4 - - D4 - - Bb3 - | C#4 - - - E4 - - .",
+           0, 0.5, 0.85f);
+  add_drums(kick, "X . . . . . x .", 8, 0.5);
+  add_drums(hat, ". . x . . . x x", 8, 0.5);
+  song.tracks = {pads, pulse, bass, bell, kick, hat};
   return song;
 }
 

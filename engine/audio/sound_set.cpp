@@ -38,6 +38,7 @@ constexpr std::array kRecipes{
     Recipe{"Music Menu", nullptr, menu_song},
     Recipe{"Music Fight", nullptr, fight_song},
     Recipe{"Music Story", nullptr, story_song},
+    Recipe{"Music Search", nullptr, search_song},
 };
 
 constexpr auto kNames = [] {

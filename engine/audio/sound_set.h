@@ -7,8 +7,8 @@
 //   "Swish 1".."Swish 3"   sword swings          "Click"           a button
 //   "Hit 1".."Hit 3"       blows landing         "Coins"           coins paid
 //   "Step 1".."Step 4"     foot steps            "Level Complete"  a short jingle
-//   "Cry 1".."Cry 3"       the heroine's shouts  "Music Menu", "Music Fight", "Music Story":
-//   "Growl 1", "Growl 2"   the animals' shouts   looping music tracks
+//   "Cry 1".."Cry 3"       the heroine's shouts  "Music Menu", "Music Fight", "Music Story",
+//   "Growl 1", "Growl 2"   the animals' shouts   "Music Search": looping music tracks
 
 #include <span>
 #include <string_view>
@@ -45,6 +45,7 @@ synth::Song level_complete_song();
 synth::Song menu_song();
 synth::Song fight_song();
 synth::Song story_song();
+synth::Song search_song();
 AudioClip make_music(const synth::Song& song, Music music);
 
 }  // namespace engine

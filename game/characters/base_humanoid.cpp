@@ -4,6 +4,7 @@
 
 #include "engine/core/data_error.h"
 #include "engine/scene/world.h"
+#include "game/ui/game_sounds.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void BaseHumanoid::TransitionTo(BaseState& state) {
 
 void BaseHumanoid::ApplayDamage(float d) {
   health -= d;
+  GameSounds::PlayNext(world(), "Hit", 3);
   OnHit.raise();
   if (health <= 0) OnDied.raise(this);
 }

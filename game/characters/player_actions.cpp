@@ -2,6 +2,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/characters/player.h"
+#include "game/ui/game_sounds.h"
 
 void Player::AttackSpellStab() {
   if (_animator) _animator->set_trigger("SpellStab");
@@ -54,6 +55,7 @@ void Player::StartAttackAnimation(int slashID) {
   // A slash number outside the list is a fault of the clips; the strike still lands.
   if (slashID >= 0 && slashID < int(swordSplashs.size()))
     if (engine::ParticleSystem* slash = swordSplashs[slashID].get()) slash->play();
+  GameSounds::PlayNext(world(), "Swish", 3);
   if (DamageRoundSphere* round = damageRound.get()) round->Attack();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/store/pref_store.h"
 #include "game/characters/player.h"
 #include "game/flow/pref_keys.h"
+#include "game/ui/game_sounds.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr float kDamagePerLevel = 1;
 
 void Player::ApplayDamage(float blow) {
   if (isDeath) return;
+  GameSounds::PlayNext(world(), "Hit", 3);
   SetHealth(health - 10 * blow / armor);
 }
 

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/store/pref_store.h"
 #include "game/characters/base_humanoid.h"
 #include "game/characters/player.h"
+#include "game/flow/mixer_level.h"
 #include "game/flow/pref_keys.h"
 #include "game/flow/scene_index.h"
 #include "game/flow/stored_range.h"
@@ -123,8 +125,7 @@ void GameController::Init() {
     volumeSound = 0.5f;
   }
 
-  if (auto* music = audioSourceMusic.get()) music->set_volume(volumeMusic);
-  if (auto* sound = audioSourceSound.get()) sound->set_volume(volumeSound);
+  ApplyVolumes();
   prefs.save();
 }
 
@@ -147,19 +148,30 @@ void GameController::SetLang(const std::string& language) {
 }
 
 void GameController::SetMusicVolume(float volume) {
-  StoreVolume(volumeMusic, audioSourceMusic, PrefKeys::VOLUME_MUSIC, volume);
+  StoreVolume(volumeMusic, PrefKeys::VOLUME_MUSIC, PrefKeys::MUSIC_VOL, volume);
 }
 
 void GameController::SetSoundVolume(float volume) {
-  StoreVolume(volumeSound, audioSourceSound, PrefKeys::VOLUME_SOUND, volume);
+  StoreVolume(volumeSound, PrefKeys::VOLUME_SOUND, PrefKeys::EFFECTS_VOL, volume);
 }
 
-void GameController::StoreVolume(float& field, engine::Weak<engine::AudioSource>& source,
-                                 std::string_view key, float volume) {
+void GameController::StoreVolume(float& field, std::string_view key, std::string_view mixerKey,
+                                 float volume) {
   field = volume;
-  if (auto* player = source.get()) player->set_volume(volume);
-  world().prefs().set_float(key, volume);
-  world().prefs().save();
+  ApplyVolumes();
+  engine::PrefStore& prefs = world().prefs();
+  prefs.set_float(key, volume);
+  prefs.set_float(mixerKey, volume);
+  prefs.save();
+}
+
+// The one chain of a sound: clip x its source's own volume (the mix of that sound) x the bus
+// level of its kind (the player's setting) x the master gain.
+void GameController::ApplyVolumes() {
+  auto* audio = world().system<engine::AudioSystem>();
+  if (!audio) return;
+  audio->set_bus_level(engine::Bus::kMusic, MixerLevel::FromPosition(volumeMusic));
+  audio->set_bus_level(engine::Bus::kEffects, MixerLevel::FromPosition(volumeSound));
 }
 
 void GameController::ChangedSettings() {

@@ -33,6 +33,8 @@ class GameController : public engine::Component, public engine::Singleton<GameCo
   float volumeSound = 0.5f;
   int counterHardcore = 1;
   int counterLevel = 1;
+  // The scene's music player and its player of interface sounds. The volumes act on the mixer's
+  // music and effects buses, so they reach these and every other source alike.
   engine::Weak<engine::AudioSource> audioSourceMusic;
   engine::Weak<engine::AudioSource> audioSourceSound;
   int lockFps = 60;  // [Units: frames/s]
@@ -57,6 +59,8 @@ class GameController : public engine::Component, public engine::Singleton<GameCo
   void TransitionTo(std::shared_ptr<State> state);
 
   void SetLang(const std::string& language);
+  // A slider position (0 to 1), stored under both the settings' and the mixer's keys, and
+  // applied as the level of every piece of music (every sound) through MixerLevel.
   void SetMusicVolume(float volume);
   void SetSoundVolume(float volume);
   // Marks the settings as chosen, so the next start reads them instead of the defaults.
@@ -82,6 +86,7 @@ class GameController : public engine::Component, public engine::Singleton<GameCo
   void on_tick() override;
 
  private:
-  void StoreVolume(float& field, engine::Weak<engine::AudioSource>& source, std::string_view key,
-                   float volume);
+  // Sets `field`, applies it and stores it under both keys.
+  void StoreVolume(float& field, std::string_view key, std::string_view mixerKey, float volume);
+  void ApplyVolumes();
 };

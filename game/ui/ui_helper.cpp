@@ -9,6 +9,7 @@
 #include "engine/store/pref_store.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/pref_keys.h"
+#include "game/ui/game_sounds.h"
 #include "game/ui/ui_links.h"
 
 namespace {
@@ -76,6 +77,7 @@ int Clamped(std::int64_t value) {
 
 void UIHelper::AddCoin(int coinsToAdd) {
   coins = Clamped(static_cast<std::int64_t>(coins) + coinsToAdd);
+  if (coinsToAdd > 0) GameSounds::Play(world(), "Coins");
   ShowCoins();
   world().prefs().set_int(PrefKeys::COINS, coins);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "game/ads/ads_controller.h"
 #include "game/ui/ad_button.h"
+#include "game/ui/game_sounds.h"
 #include "game/ui/localized_label.h"
 #include "game/ui/ui_find.h"
 #include "game/ui/ui_helper.h"
@@ -22,6 +23,7 @@ void UIWindowLevelComplete::on_start() {
 
 void UIWindowLevelComplete::Show(int cost) {
   if (UIHelper* helper = UIHelper::Instance()) helper->Pause();
+  GameSounds::Play(world(), "Level Complete");
   coinsPerAd = cost * 2;
   coinsReward = cost;
   LocalizedLabel::ApplyAll(object());

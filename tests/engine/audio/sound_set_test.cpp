@@ -72,7 +72,7 @@ TEST(StockSounds, AnUnknownNameIsRefused) {
 }
 
 TEST(StockSounds, EveryRecipeIsNamedAndTheSameInEveryRun) {
-  EXPECT_EQ(engine::stock_sound_names().size(), 21u);
+  EXPECT_EQ(engine::stock_sound_names().size(), 22u);
   EXPECT_EQ(engine::make_stock_sound("Hit 1").samples, engine::make_stock_sound("Hit 1").samples);
   EXPECT_NE(engine::make_stock_sound("Hit 1").samples, engine::make_stock_sound("Hit 2").samples);
 }

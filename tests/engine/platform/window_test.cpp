@@ -1,24 +1,48 @@
-// Needs a display (a desktop, or Xvfb: xvfb-run ctest -R Window); skips with the reason without.
+// Needs a display (a desktop, or scripts/with-display); skips with the reason without, unless
+// SR_WINDOW_TESTS=required (as scripts/test sets), where a window that cannot open fails.
 
 #include "engine/platform/window.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/platform/platform_system.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
-std::unique_ptr<engine::Window> open_or_skip(engine::WindowSettings settings, std::string& why) {
-  settings.size = {320, 200};
-  return engine::Window::open(settings, &why);
+// Keeps every library loaded now (the GL driver among them) mapped until the program ends, so
+// that a leak report names the driver's frames and the sanitizers' suppressions can find them.
+void keep_libraries_loaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && info->dlpi_name[0] == '/')
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
 }
 
-TEST(Window, OpensWithAnOpenGl33CoreContextThatIsCurrent) {
-  std::string why;
-  auto window = open_or_skip({}, why);
-  if (!window) GTEST_SKIP() << "no window here: " << why;
+struct Window : ::testing::Test {
+  std::unique_ptr<engine::Window> window;
+
+  void SetUp() override {
+    std::string why;
+    window = engine::Window::open({.size = {320, 200}}, &why);
+    if (window) return keep_libraries_loaded();
+    const char* demand = std::getenv("SR_WINDOW_TESTS");
+    if (demand && std::string_view(demand) == "required") FAIL() << "no window: " << why;
+    GTEST_SKIP() << "no window here: " << why;
+  }
+};
+
+TEST_F(Window, OpensWithAnOpenGl33CoreContextThatIsCurrent) {
   int major = 0, minor = 0, profile = 0;
   SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
   SDL_GL_GetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, &minor);
@@ -48,20 +72,14 @@ TEST(Window, OpensWithAnOpenGl33CoreContextThatIsCurrent) {
   window->swap();
 }
 
-TEST(Window, TogglesFullscreenAndBack) {
-  std::string why;
-  auto window = open_or_skip({}, why);
-  if (!window) GTEST_SKIP() << "no window here: " << why;
+TEST_F(Window, TogglesFullscreenAndBack) {
   window->toggle_fullscreen();
   EXPECT_TRUE(window->fullscreen());
   window->toggle_fullscreen();
   EXPECT_FALSE(window->fullscreen());
 }
 
-TEST(Window, AResizeReachesTheInputAsNewSizes) {
-  std::string why;
-  auto window = open_or_skip({}, why);
-  if (!window) GTEST_SKIP() << "no window here: " << why;
+TEST_F(Window, AResizeReachesTheInputAsNewSizes) {
   test::TestWorld t;
   engine::PlatformSystem platform(engine::InputFeed::kSdlEvents, window.get());
   t.world.add_system(platform);

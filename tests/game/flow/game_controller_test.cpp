@@ -50,12 +50,12 @@ TEST_F(ControllerTest, FirstStartStoresBothCountersAndUsesDefaultSettings) {
   EXPECT_EQ(controller().counterHardcore, 1);
   EXPECT_EQ(controller().lang, "English");
   EXPECT_EQ(controller().volumeMusic, 0.5f);
-  EXPECT_EQ(controller().audioSourceSound->volume(), 0.5f);
+  EXPECT_EQ(controller().volumeSound, 0.5f);
   engine::PrefStore saved = reopened();
   EXPECT_EQ(saved.get_int(PrefKeys::COUNTER_LEVEL), 1);
   EXPECT_EQ(saved.get_int(PrefKeys::COUNTER_HARDCORE), 1);
-  for (auto key :
-       {PrefKeys::LANG, PrefKeys::VOLUME_MUSIC, PrefKeys::VOLUME_SOUND, PrefKeys::SETTING_CHANGED})
+  for (auto key : {PrefKeys::LANG, PrefKeys::VOLUME_MUSIC, PrefKeys::VOLUME_SOUND,
+                   PrefKeys::MUSIC_VOL, PrefKeys::EFFECTS_VOL, PrefKeys::SETTING_CHANGED})
     EXPECT_FALSE(saved.has(key)) << key;
 }
 
@@ -87,7 +87,6 @@ TEST_F(ControllerTest, ChosenSettingsAreReadEvenWhenAbsent) {
   EXPECT_EQ(controller().lang, "");  // selects the Russian texts
   EXPECT_EQ(controller().volumeMusic, 0.0f);
   EXPECT_EQ(controller().volumeSound, 0.8f);
-  EXPECT_EQ(controller().audioSourceMusic->volume(), 0.0f);
 }
 
 TEST_F(ControllerTest, MultiplierIsLevelTimesHalfTimesPass) {
@@ -111,11 +110,13 @@ TEST_F(ControllerTest, SettingsAreStoredAndSavedAtOnce) {
   controller().SetMusicVolume(0.25f);
   controller().SetSoundVolume(0.75f);
   controller().ChangedSettings();
-  EXPECT_EQ(controller().audioSourceMusic->volume(), 0.25f);
   engine::PrefStore saved = reopened();
   EXPECT_EQ(saved.get_string(PrefKeys::LANG), "Russian");
+  // The mixer's slider keys hold the same positions as the settings' own.
   EXPECT_EQ(saved.get_float(PrefKeys::VOLUME_MUSIC), 0.25f);
+  EXPECT_EQ(saved.get_float(PrefKeys::MUSIC_VOL), 0.25f);
   EXPECT_EQ(saved.get_float(PrefKeys::VOLUME_SOUND), 0.75f);
+  EXPECT_EQ(saved.get_float(PrefKeys::EFFECTS_VOL), 0.75f);
   EXPECT_EQ(saved.get_int(PrefKeys::SETTING_CHANGED), 1);
 }
 
