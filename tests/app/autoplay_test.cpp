@@ -87,9 +87,9 @@ TEST_F(Autoplay, TheHarderPassWithItsDeathsOnTheWayToThePrincipalReachesLevelFou
 }
 
 TEST_F(Autoplay, ARunThatLogsAnErrorEndsWithACodeAndSaysWhere) {
-  // Mission 4 has no script yet: its level is reached but never played.
+  // Mission 10 has no script yet: its level is reached but never played.
   const Result result =
-      run("--headless --autoplay --until-level 5 --level 4 --prefs '" + prefs.string() + "'");
+      run("--headless --autoplay --until-level 11 --level 10 --prefs '" + prefs.string() + "'");
   EXPECT_NE(result.exit_code, 0);
   EXPECT_NE(result.out.find("autoplay failed: an error was logged"), std::string::npos)
       << result.out;
