@@ -14,7 +14,8 @@
 
 #include "engine/physics/layers.h"
 #include "engine/scene/world.h"
-#include "game/characters/base_humanoid.h"
+#include "game/characters/camera_player.h"
+#include "game/characters/humanoids.h"
 #include "game/characters/player.h"
 #include "game/flow/pref_keys.h"
 #include "game/missions/door_controller.h"
@@ -58,6 +59,20 @@ const std::vector<Beat> kMission4 = {
     {"reward 1600", {}},
 };
 
+const std::vector<Beat> kMission5 = {
+    Point(15.87f, 0.47f, 39.72f),
+    {"Goro@2: Finally, you’re here", {}},
+    {"Goro@0: It’s all Fuyuka!", {}},
+    {"Goro@3: Watch out!", {}},
+    {"await", std::vector<engine::Vec3>(4, {18.29f, 0.43f, 34.92f})},
+    Point(15.87f, 0.47f, 39.72f),
+    {"Goro@1: You saved me, Rinka!", {}},
+    {"Goro@2: Only you can save", {}},
+    {"Goro@M5P1: ***KISS***", {}},
+    Point(33.81f, 0.47f, 35.57f),
+    {"reward 2000", {}},
+};
+
 struct Story {
   int level;
   const std::vector<Beat>* beats;
@@ -76,7 +91,7 @@ TEST_P(MissionStory, TellsItsStepsInOrderWithItsLinesShotsEnemiesAndReward) {
   EXPECT_TRUE(test::SameStory(recorder.Story(), *story.beats));
 }
 
-const auto kStories = ::testing::Values(Story{4, &kMission4});
+const auto kStories = ::testing::Values(Story{4, &kMission4}, Story{5, &kMission5});
 
 std::string Named(const ::testing::TestParamInfo<Story>& info) {
   return "Mission" + std::to_string(info.param.level);
@@ -134,13 +149,41 @@ TEST_P(DeathAtEveryStep, IsReplayedFromTheSameSchoolWithOneScriptAndTheWholeStor
 
   ASSERT_TRUE(driver.PlayUntilLevel(level + 1, kPlenty)) << recorder.Runs() << " runs";
   recorder.Look();
-  EXPECT_GE(recorder.Runs(), 8);
+  EXPECT_EQ(recorder.Runs(), recorder.Steps() + 1) << "a death at each step, then a whole run";
   for (std::size_t run = 1; run < starts.size(); ++run)
     EXPECT_TRUE(starts[run] == starts[0]) << "run " << run + 1 << " began in another school";
   EXPECT_TRUE(test::SameStory(recorder.Story(), *GetParam().beats)) << "the last run";
 }
 
 INSTANTIATE_TEST_SUITE_P(MissionsFourToSix, DeathAtEveryStep, kStories, Named);
+
+TEST(Mission5Kiss, SheStandsOnTheFloorWithoutHerSwordWhileGoroKissesHerAndGetsItBack) {
+  test::GameScene scene = SceneAt(5);
+  test::ScriptDriver driver(scene);
+  test::StoryRecorder recorder(scene, driver, 5);
+  int kissFrames = 0;
+  const auto onFrame = driver.onFrame;
+  driver.onFrame = [&] {
+    onFrame();
+    const engine::Object* filmed = CameraPlayer::Instance()->object().parent();
+    if (!filmed || filmed->name() != "M5P1") return;
+    ++kissFrames;
+    const Player& heroine = *Player::Instance();
+    EXPECT_NEAR(heroine.transform().position().y, 0.45f, 0.03f);
+    EXPECT_FALSE(heroine.rightHand->active());
+    EXPECT_TRUE(heroine.Animator().get_bool("IsKiss"));
+    for (const auto& root : scene.world.roots()) {
+      auto* goro = root->get<IdleFearHumanoid>();
+      if (goro) {
+        EXPECT_EQ(goro->CurrentState(), goro->kiss.get());
+      }
+    }
+  };
+  ASSERT_TRUE(driver.PlayUntilLevel(6, kPlenty));
+  EXPECT_GT(kissFrames, 0);
+  EXPECT_TRUE(Player::Instance()->rightHand->active());
+  EXPECT_FALSE(Player::Instance()->Animator().get_bool("IsKiss"));
+}
 
 TEST(StoryRunsOn, EachMissionPlacesTheHeroineWhereThePreviousOneLastSentHer) {
   // From the principal's office on, as far as the missions are scripted.

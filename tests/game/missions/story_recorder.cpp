@@ -51,6 +51,7 @@ void StoryRecorder::Step(int step) {
     line_.clear();
     start_ = Player::Instance()->transform().position();
   }
+  steps_ = step;
   if (onStep) onStep(step);
   NoteSpawns();
   // Only the step now current can be looked at; one left within the same frame is not told.

@@ -42,6 +42,8 @@ class StoryRecorder {
   // The heroine's place as the latest run's first step began.
   engine::Vec3 Start() const { return start_; }
   int Runs() const { return runs_; }
+  // The steps the latest run has begun.
+  int Steps() const { return steps_; }
 
  private:
   void Step(int step);
@@ -53,6 +55,7 @@ class StoryRecorder {
   GameScene& scene_;
   int level_;
   int runs_ = 0;
+  int steps_ = 0;
   std::vector<Beat> story_;
   engine::Vec3 start_{0};
   std::vector<std::pair<engine::Weak<AbstractHumanoid>, engine::Vec3>> spawns_;
