@@ -78,6 +78,7 @@ TEST_P(DeathAtEveryStep, EachStepIsReplayedAndTheMissionStillEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MissionsOneToThree, DeathAtEveryStep, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(MissionsFourToSix, DeathAtEveryStep, ::testing::Values(4, 5, 6));
 
 TEST_F(Autoplay, TheHarderPassWithItsDeathsOnTheWayToThePrincipalReachesLevelFour) {
   const Result result = run("--headless --autoplay --until-level 4 --pass 2 --seed 2 --prefs '" +

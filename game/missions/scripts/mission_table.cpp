@@ -8,6 +8,7 @@
 #include "game/missions/scripts/mission3.h"
 #include "game/missions/scripts/mission4.h"
 #include "game/missions/scripts/mission5.h"
+#include "game/missions/scripts/mission6.h"
 
 namespace {
 
@@ -17,12 +18,13 @@ std::shared_ptr<BaseMission> Make() {
 }
 
 using Maker = std::shared_ptr<BaseMission> (*)();
-constexpr std::array<std::pair<std::string_view, Maker>, 5> kMissions{{
+constexpr std::array<std::pair<std::string_view, Maker>, 6> kMissions{{
     {"Mission1", Make<Mission1>},
     {"Mission2", Make<Mission2>},
     {"Mission3", Make<Mission3>},
     {"Mission4", Make<Mission4>},
     {"Mission5", Make<Mission5>},
+    {"Mission6", Make<Mission6>},
 }};
 
 }  // namespace

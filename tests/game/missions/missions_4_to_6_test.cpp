@@ -73,6 +73,22 @@ const std::vector<Beat> kMission5 = {
     {"reward 2000", {}},
 };
 
+const std::vector<Beat> kMission6 = {
+    Point(28.39f, 0.47f, 37.42f),
+    {"Fuyuka@2: I’m furious!", {}},
+    {"Fuyuka@1: Why are you still alive?", {}},
+    {"Fuyuka@2: We’ll meet again", {}},
+    Point(25.61f, 0.47f, 39.72f),
+    {"Yua@4: I... I... I’m alive!", {}},
+    {"Yua@5: Friend, thank you", {}},
+    {"Yua@4: I want to help you", {}},
+    {"Rinka@M6P1: I have to kill them!", {}},
+    {"await", {{32, 0.47f, 38.88f}, {32.33f, 0.47f, 37.99f}, {32.33f, 0.47f, 39.72f}}},
+    {"await", {{30, 0.47f, 34.88f}, {30, 0.47f, 34.88f}}},
+    Point(46.9f, 0.47f, 35.34f),
+    {"reward 2200", {}},
+};
+
 struct Story {
   int level;
   const std::vector<Beat>* beats;
@@ -91,7 +107,8 @@ TEST_P(MissionStory, TellsItsStepsInOrderWithItsLinesShotsEnemiesAndReward) {
   EXPECT_TRUE(test::SameStory(recorder.Story(), *story.beats));
 }
 
-const auto kStories = ::testing::Values(Story{4, &kMission4}, Story{5, &kMission5});
+const auto kStories = ::testing::Values(Story{4, &kMission4}, Story{5, &kMission5},
+                                     Story{6, &kMission6});
 
 std::string Named(const ::testing::TestParamInfo<Story>& info) {
   return "Mission" + std::to_string(info.param.level);
@@ -183,6 +200,41 @@ TEST(Mission5Kiss, SheStandsOnTheFloorWithoutHerSwordWhileGoroKissesHerAndGetsIt
   EXPECT_GT(kissFrames, 0);
   EXPECT_TRUE(Player::Instance()->rightHand->active());
   EXPECT_FALSE(Player::Instance()->Animator().get_bool("IsKiss"));
+}
+
+TEST(Mission6Escape, TheDoorShutsBehindFuyukaOnceSheIsOutAndSheLeavesTheScene) {
+  test::GameScene scene = SceneAt(6);
+  test::ScriptDriver driver(scene);
+  test::StoryRecorder recorder(scene, driver, 6);
+  const auto fuyuka = [&]() -> engine::Object* {
+    for (const auto& root : scene.world.roots())
+      if (root->alive() && root->get<RunFearHumanoid>()) return root.get();
+    return nullptr;
+  };
+  engine::Object& door = *scene.world.find("doorChemical");
+  bool wasOpen = false, shut = false;
+  int pointsAfter = 0;
+  const auto onFrame = driver.onFrame;
+  driver.onFrame = [&] {
+    onFrame();
+    const bool open = door.get<DoorController>()->open;
+    if (wasOpen && !open && !shut) {
+      shut = true;
+      ASSERT_NE(fuyuka(), nullptr);
+      // The corridor side of the classroom's wall, clear of the doorway.
+      EXPECT_LT(fuyuka()->transform().position().z, 36.2f - 0.5f);
+    }
+    wasOpen = open;
+  };
+  recorder.onStep = [&](int) {
+    if (!shut || !dynamic_cast<StatePoint*>(scene.controller().current.get())) return;
+    if (++pointsAfter == 1) {
+      EXPECT_EQ(fuyuka(), nullptr) << "she is gone before Yua speaks";
+    }
+  };
+  ASSERT_TRUE(driver.PlayUntilLevel(7, kPlenty));
+  EXPECT_TRUE(shut);
+  EXPECT_EQ(pointsAfter, 2);
 }
 
 TEST(StoryRunsOn, EachMissionPlacesTheHeroineWhereThePreviousOneLastSentHer) {
