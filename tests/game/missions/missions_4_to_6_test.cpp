@@ -174,6 +174,27 @@ TEST_P(DeathAtEveryStep, IsReplayedFromTheSameSchoolWithOneScriptAndTheWholeStor
 
 INSTANTIATE_TEST_SUITE_P(MissionsFourToSix, DeathAtEveryStep, kStories, Named);
 
+TEST(Mission4Gardener, RunsUnderTheMarkInTheStorageRoomWhileSheShowsTheApparatus) {
+  test::GameScene scene = SceneAt(4);
+  test::ScriptDriver driver(scene);
+  test::StoryRecorder recorder(scene, driver, 4);
+  float left = -1;  // [Units: m] between the gardener and the mark, on the floor plan
+  recorder.onStep = [&](int) {
+    const auto& story = recorder.Story();
+    if (left >= 0 || story.empty() || story.back().what.rfind("Emiru@3", 0) != 0) return;
+    scene.Seconds(8);  // she has had her time to get there
+    const engine::Vec3 mark = scene.world.find("M4P2")->transform().position();
+    for (const auto& root : scene.world.roots())
+      if (root->alive() && root->get<RunFearHumanoid>()) {
+        const engine::Vec3 to = root->transform().position() - mark;
+        left = glm::length(engine::Vec2(to.x, to.z));
+      }
+  };
+  ASSERT_TRUE(driver.PlayUntilLevel(5, kPlenty));
+  EXPECT_GE(left, 0) << "no gardener when she was sent back to Fuyuka";
+  EXPECT_LT(left, 1);
+}
+
 TEST(Mission5Kiss, SheStandsOnTheFloorWithoutHerSwordWhileGoroKissesHerAndGetsItBack) {
   test::GameScene scene = SceneAt(5);
   test::ScriptDriver driver(scene);
