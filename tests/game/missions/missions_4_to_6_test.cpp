@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,6 +94,8 @@ struct Story {
   int level;
   const std::vector<Beat>* beats;
 };
+
+void PrintTo(const Story& story, std::ostream* out) { *out << "mission " << story.level; }
 
 class MissionStory : public ::testing::TestWithParam<Story> {};
 
