@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/nav/navigation_system.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/ads/ad_network.h"
 #include "engine/platform/input.h"
 #include "engine/scene/world.h"
@@ -38,6 +40,7 @@ constexpr float kReach = 1.4f;       // [Units: m] holds attack within this
 constexpr float kEdgeIn = 0.25f;     // of the stick, in reach: turns her, barely moves her
 constexpr float kEngage = 5;         // [Units: m] an enemy this near is fought first
 constexpr float kSameFloor = 1.5f;   // [Units: m] of height between her and a foe
+constexpr float kEyeHeight = 1.2f;   // [Units: m] above the feet, for seeing a foe
 constexpr float kRepathEvery = 0.4f; // [Units: s]
 constexpr float kCornerReached = 0.4f;  // [Units: m]
 constexpr float kSpellEvery = 4;     // [Units: s]
@@ -238,12 +241,21 @@ engine::Object* Autoplayer::Foe(engine::Object& heroine) const {
     const auto* humanoid = root->get<AbstractHumanoid>();
     if (!humanoid || !humanoid->IsAlive()) continue;
     const engine::Vec3 to = root->transform().position() - at;
-    const bool near = Flat(to) < kEngage && std::abs(to.y) < kSameFloor && Awake(*root);
+    const bool near = Flat(to) < kEngage && std::abs(to.y) < kSameFloor && Awake(*root) &&
+                      InSight(at, to);
     if (!near && !Awaited(wait, humanoid)) continue;
     const float d = glm::length(to) + (near ? 0 : 1000);
     if (d < best_d) best_d = d, best = root.get();
   }
   return best;
+}
+
+bool Autoplayer::InSight(engine::Vec3 from, engine::Vec3 to) const {
+  const auto* physics = world_.system<engine::PhysicsWorld>();
+  if (!physics) return true;
+  const engine::Vec3 eye{0, kEyeHeight, 0};
+  return !physics->ray_cast(from + eye, to, glm::length(to),
+                            engine::LayerMask(1u << engine::kLayerWalls), nullptr);
 }
 
 void Autoplayer::Fight(engine::Object& heroine, engine::Object& foe) {

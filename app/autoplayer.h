@@ -59,6 +59,9 @@ class Autoplayer final : public engine::FrameSystem {
   void ConfirmLine();
   // The enemy to fight now, if any.
   engine::Object* Foe(engine::Object& heroine) const;
+  // Whether no wall or door stands between her eyes at `from` and a foe `to` away: one behind a
+  // wall is not near, however close, or she would turn back and forth at the wall.
+  bool InSight(engine::Vec3 from, engine::Vec3 to) const;
   void Fight(engine::Object& heroine, engine::Object& foe);
   void WalkTo(engine::Object& heroine, engine::Vec3 goal);
   // Pushes the stick by `push` (0 to 1) towards the world direction `to`.

@@ -103,6 +103,7 @@ TEST_P(DeathAtEveryStep, EachStepIsReplayedAndTheMissionStillEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MissionsOneToThree, DeathAtEveryStep, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(MissionsFourToSix, DeathAtEveryStep, ::testing::Values(4, 5, 6));
 // From an empty store missions 8 and 9 cost a new heroine dozens of deaths of their own, minutes
 // of play; the in-process sweep replays every step of them.
 INSTANTIATE_TEST_SUITE_P(MissionsSevenToNine, DeathAtEveryStep, ::testing::Values(7));
@@ -115,9 +116,9 @@ TEST_F(Autoplay, TheHarderPassWithItsDeathsOnTheWayToThePrincipalReachesLevelFou
 }
 
 TEST_F(Autoplay, ARunThatLogsAnErrorEndsWithACodeAndSaysWhere) {
-  // Mission 4 has no script yet: its level is reached but never played.
+  // Mission 10 has no script yet: its level is reached but never played.
   const Result result =
-      run("--headless --autoplay --until-level 5 --level 4 --prefs '" + prefs.string() + "'");
+      run("--headless --autoplay --until-level 11 --level 10 --prefs '" + prefs.string() + "'");
   EXPECT_NE(result.exit_code, 0);
   EXPECT_NE(result.out.find("autoplay failed: an error was logged"), std::string::npos)
       << result.out;

@@ -6,6 +6,9 @@
 #include "game/missions/scripts/mission1.h"
 #include "game/missions/scripts/mission2.h"
 #include "game/missions/scripts/mission3.h"
+#include "game/missions/scripts/mission4.h"
+#include "game/missions/scripts/mission5.h"
+#include "game/missions/scripts/mission6.h"
 #include "game/missions/scripts/mission7.h"
 #include "game/missions/scripts/mission8.h"
 #include "game/missions/scripts/mission9.h"
@@ -18,10 +21,13 @@ std::shared_ptr<BaseMission> Make() {
 }
 
 using Maker = std::shared_ptr<BaseMission> (*)();
-constexpr std::array<std::pair<std::string_view, Maker>, 6> kMissions{{
+constexpr std::array<std::pair<std::string_view, Maker>, 9> kMissions{{
     {"Mission1", Make<Mission1>},
     {"Mission2", Make<Mission2>},
     {"Mission3", Make<Mission3>},
+    {"Mission4", Make<Mission4>},
+    {"Mission5", Make<Mission5>},
+    {"Mission6", Make<Mission6>},
     {"Mission7", Make<Mission7>},
     {"Mission8", Make<Mission8>},
     {"Mission9", Make<Mission9>},

@@ -117,10 +117,8 @@ TEST(Mission3Principal, KilledAndRemovedBeforeHisLinesTheyAreFilmedOnTheHeroine)
   ASSERT_TRUE(driver.PlayUntilLevel(4, kPlenty));
   EXPECT_TRUE(removed);
   EXPECT_TRUE(filmedOnHer);
-  // Mission 4 has no script yet; nothing else may go wrong.
-  for (const auto& line : log.lines())
-    if (line.level >= engine::LogLevel::kError)
-      EXPECT_NE(line.text.find("Mission4"), std::string::npos) << line.text;
+  // Nothing else may go wrong, here or as the next mission sets up.
+  for (const auto& line : log.lines()) EXPECT_LT(line.level, engine::LogLevel::kError) << line.text;
 }
 
 }  // namespace
