@@ -96,10 +96,11 @@ bool Awaited(const StateWaitEnemies* wait, const AbstractHumanoid* humanoid) {
   return false;
 }
 
-// A mutant that waits for its cue (its behaviour not started) is left alone until it wakes.
+// A mutant that waits for its cue (its behaviour not started) is left alone until it wakes: it
+// looks for a foe, or has one (a fighter stops looking once it has picked its target).
 bool Awake(const engine::Object& enemy) {
   const auto* humanoid = enemy.get<BaseHumanoid>();
-  return !humanoid || humanoid->Detecting();
+  return !humanoid || humanoid->Detecting() || humanoid->target;
 }
 
 }  // namespace

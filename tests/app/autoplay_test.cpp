@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/store/pref_store.h"
 #include "tests/app/game_binary.h"
 
 namespace {
@@ -90,6 +91,12 @@ struct DeathAtEveryStep : test::GameBinary, ::testing::WithParamInterface<int> {
 
 TEST_P(DeathAtEveryStep, EachStepIsReplayedAndTheMissionStillEnds) {
   const int level = GetParam();
+  {
+    // A heroine of about the level a player has by then, not a newcomer dying on her own.
+    engine::PrefStore store(prefs);
+    store.set_int("level", 1 + 2 * (level - 1));
+    store.save();
+  }
   const Result result = run("--headless --autoplay --die-at-step all --seed 3 --level " +
                             std::to_string(level) + " --until-level " + std::to_string(level + 1) +
                             " --prefs '" + prefs.string() + "'");
@@ -104,9 +111,7 @@ TEST_P(DeathAtEveryStep, EachStepIsReplayedAndTheMissionStillEnds) {
 
 INSTANTIATE_TEST_SUITE_P(MissionsOneToThree, DeathAtEveryStep, ::testing::Values(1, 2, 3));
 INSTANTIATE_TEST_SUITE_P(MissionsFourToSix, DeathAtEveryStep, ::testing::Values(4, 5, 6));
-// From an empty store missions 8 and 9 cost a new heroine dozens of deaths of their own, minutes
-// of play; the in-process sweep replays every step of them.
-INSTANTIATE_TEST_SUITE_P(MissionsSevenToNine, DeathAtEveryStep, ::testing::Values(7));
+INSTANTIATE_TEST_SUITE_P(MissionsSevenToNine, DeathAtEveryStep, ::testing::Values(7, 8, 9));
 
 TEST_F(Autoplay, TheHarderPassWithItsDeathsOnTheWayToThePrincipalReachesLevelFour) {
   const Result result = run("--headless --autoplay --until-level 4 --pass 2 --seed 2 --prefs '" +
