@@ -49,7 +49,7 @@ void place_frame(SDL_Window* window, const WindowSettings& s) {
   if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
   std::vector<PixelRect> areas = usable_areas();
   for (PixelRect& a : areas) a = {a.x + left, a.y + top, a.width - left - right, a.height - top - bottom};
-  const PixelRect place = place_window(std::nullopt, areas, s.size);
+  const PixelRect place = place_window(std::nullopt, areas, s.size, s.minimum);
   SDL_SetWindowSize(window, place.width, place.height);
   SDL_SetWindowPosition(window, place.x, place.y);
 }
@@ -90,12 +90,12 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  const PixelRect place = place_window(settings.remembered, usable_areas(), settings.size);
+  const PixelRect place = place_window(settings.remembered, usable_areas(), settings.size, settings.minimum);
   // Multisampling is a nicety: a driver that refuses it still gets a window.
   SDL_Window* window = create(settings, place, settings.msaa_samples);
   if (!window && settings.msaa_samples > 0) window = create(settings, place, 0);
   if (!window) return fail(error, "the window could not be opened");
-  SDL_SetWindowMinimumSize(window, kMinimumWindowSize.width, kMinimumWindowSize.height);
+  SDL_SetWindowMinimumSize(window, settings.minimum.width, settings.minimum.height);
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
     SDL_DestroyWindow(window);

@@ -27,6 +27,7 @@ struct WindowSettings {
   bool fullscreen = false;
   bool vsync = true;
   int msaa_samples = 4;  // [Limit: 0, 2, 4 or 8] 0 = none; falls back to none if refused
+  PixelSize minimum = kMinimumWindowSize;  // [Units: window points] the player can't go below
 };
 
 class Window {

@@ -11,8 +11,8 @@ long long overlap(const PixelRect& a, const PixelRect& b) {
   return w > 0 && h > 0 ? w * h : 0;
 }
 
-bool still_fits(const PixelRect& place, std::span<const PixelRect> usable) {
-  if (place.width < kMinimumWindowSize.width || place.height < kMinimumWindowSize.height)
+bool still_fits(const PixelRect& place, std::span<const PixelRect> usable, PixelSize minimum) {
+  if (place.width < minimum.width || place.height < minimum.height)
     return false;
   const long long area = static_cast<long long>(place.width) * place.height;
   return std::any_of(usable.begin(), usable.end(),
@@ -22,14 +22,14 @@ bool still_fits(const PixelRect& place, std::span<const PixelRect> usable) {
 }  // namespace
 
 PixelRect place_window(const std::optional<PixelRect>& remembered,
-                       std::span<const PixelRect> usable, PixelSize wanted) {
-  if (remembered && still_fits(*remembered, usable)) return *remembered;
+                       std::span<const PixelRect> usable, PixelSize wanted, PixelSize minimum) {
+  if (remembered && still_fits(*remembered, usable, minimum)) return *remembered;
   if (usable.empty()) return {0, 0, wanted.width, wanted.height};
   const PixelRect& area = usable.front();
   const double shrink = std::min({1.0, static_cast<double>(area.width) / wanted.width,
                                   static_cast<double>(area.height) / wanted.height});
-  const int width = std::max(kMinimumWindowSize.width, static_cast<int>(wanted.width * shrink));
-  const int height = std::max(kMinimumWindowSize.height, static_cast<int>(wanted.height * shrink));
+  const int width = std::max(minimum.width, static_cast<int>(wanted.width * shrink));
+  const int height = std::max(minimum.height, static_cast<int>(wanted.height * shrink));
   return {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
 }
 

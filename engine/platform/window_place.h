@@ -25,10 +25,11 @@ struct PixelRect {
 inline constexpr PixelSize kMinimumWindowSize{800, 450};
 
 // The window's place: `remembered` when at least a quarter of it lies on one of `usable` (and
-// it is no smaller than kMinimumWindowSize), else `wanted` shrunk to the first usable area
-// (keeping its shape, never under the minimum) and centred there. No usable area: `wanted` at
-// the desktop's origin.
+// it is no smaller than `minimum`), else `wanted` shrunk to the first usable area (keeping its
+// shape, never under `minimum`) and centred there. No usable area: `wanted` at the desktop's
+// origin.
 PixelRect place_window(const std::optional<PixelRect>& remembered,
-                       std::span<const PixelRect> usable, PixelSize wanted);
+                       std::span<const PixelRect> usable, PixelSize wanted,
+                       PixelSize minimum = kMinimumWindowSize);
 
 }  // namespace engine

@@ -34,7 +34,7 @@ struct Window : ::testing::Test {
 
   void SetUp() override {
     std::string why;
-    window = engine::Window::open({.size = {320, 200}}, &why);
+    window = engine::Window::open({.size = {320, 200}, .minimum = {160, 100}}, &why);
     if (window) return keep_libraries_loaded();
     const char* demand = std::getenv("SR_WINDOW_TESTS");
     if (demand && std::string_view(demand) == "required") FAIL() << "no window: " << why;
