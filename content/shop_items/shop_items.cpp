@@ -28,7 +28,7 @@ constexpr std::array kItems{
     ShopItem{.name = "Midnight Guardian", .russian = "Полночный страж", .kind = K::kFastArmor, .price = 20000, .armor = 8,
              .attack_speed = 15, .colour = 0x8f86e8},
 
-    ShopItem{.name = "Strawberry Pink", .russian = "Клубничный розовый", .kind = K::kHair, .colour = kPaintedHair},
+    ShopItem{.name = "Strawberry Pink", .russian = "Розовая клубника", .kind = K::kHair, .colour = kPaintedHair},
     ShopItem{.name = "Honey Blonde", .russian = "Медовый блонд", .kind = K::kHair, .price = 800, .armor = 1, .colour = 0xffd36b},
     ShopItem{.name = "Ocean Blue", .russian = "Океанский синий", .kind = K::kHair, .price = 2500, .armor = 2, .colour = 0x5fa8ff},
     ShopItem{.name = "Mint Green", .russian = "Мятный зелёный", .kind = K::kHpHair, .price = 8000, .armor = 2, .max_hp = 25,
