@@ -11,21 +11,21 @@
 #include "game/flow/actions.h"
 
 namespace {
-constexpr float kMaxTilt = 20;           // [Units: degrees] downwards
-constexpr float kFirstTilt = -10;        // [Units: degrees] the first tick tilts this much
-constexpr float kEnemyDistance = 30;     // [Units: m] enemies farther are not drawn
-constexpr float kObjectsDistance = 35;   // [Units: m] props farther are not drawn
-constexpr float kTweenEpsilon = 0.001f;  // [Units: s] so a glide of 0 still runs
-constexpr float kSlideThinner = 0.9f;    // of the probe's radius while rising
-constexpr float kMaxLookDown = 80;       // [Units: degrees] steeper views lose the yaw
+constexpr float kMaxTilt = 20;                   // [Units: degrees] downwards
+constexpr float kFirstTilt = -10;                // [Units: degrees] the first tick tilts this much
+constexpr float kEnemyDistance = 30;             // [Units: m] enemies farther are not drawn
+constexpr float kObjectsDistance = 35;           // [Units: m] props farther are not drawn
+constexpr float kTweenEpsilon = 0.001f;          // [Units: s] so a glide of 0 still runs
+constexpr float kSlideThinner = 0.9f;            // of the probe's radius while rising
+constexpr float kMaxLookDown = 80;               // [Units: degrees] steeper views lose the yaw
 constexpr const char* kCloseUpName = "CloseUp";  // the pose below an anchor a close-up films from
 // [Units: degrees] Swings round a speaker's face tried in turn when her anchor's line is walled.
 constexpr float kSwings[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
 // What a close-up must not stand in: every humanoid's body.
 constexpr engine::LayerMask kBodies = engine::LayerMask::layer(engine::kLayerPlayer)
-                                      .with(engine::kLayerEnemy)
-                                      .with(engine::kLayerAlly)
-                                      .with(engine::kLayerNeutral);
+                                          .with(engine::kLayerEnemy)
+                                          .with(engine::kLayerAlly)
+                                          .with(engine::kLayerNeutral);
 }  // namespace
 
 void CameraPlayer::on_create() {
@@ -95,7 +95,8 @@ void CameraPlayer::KeepOffHead(engine::Vec3 head) {
   RayCast(eye, eye + engine::kUp * rise, raised, RayTrace.Thickness * kSlideThinner);
   transform().set_position(raised);
   const engine::Vec3 to = head - raised;
-  const engine::Vec3 ahead = glm::normalize(engine::Vec3(transform().forward().x, 0, transform().forward().z));
+  const engine::Vec3 ahead =
+      glm::normalize(engine::Vec3(transform().forward().x, 0, transform().forward().z));
   const float down = glm::degrees(std::atan2(-to.y, std::max(glm::dot(to, ahead), 1e-3f)));
   transform().set_local_euler_angles({std::clamp(down, -Y, kMaxLookDown), X, 0});
 }
@@ -161,8 +162,8 @@ ShotPose CameraPlayer::FrameCloseUp(const ShotPose& anchor, const engine::Object
     const float back = PullBackToFrame(eye, framed, Lens());
     // Swept from abreast of the face, so that a pose beyond a wall comes back before it.
     const float abreast = std::max(glm::dot(framed.face - eye.position, f), 0.0f);
-    const bool walled =
-        RayCast(eye.position + f * abreast, eye.position - f * back, eye.position, RayTrace.Thickness);
+    const bool walled = RayCast(eye.position + f * abreast, eye.position - f * back, eye.position,
+                                RayTrace.Thickness);
     if (InABody(eye.position, figure)) continue;
     if (!walled) return eye;
     const float away = glm::distance(eye.position, framed.face);
@@ -189,6 +190,12 @@ ShotFrame CameraPlayer::Lens() const {
   if (const engine::Camera* camera = object().get<engine::Camera>())
     frame.fieldOfView = camera->field_of_view;
   return frame;
+}
+
+const engine::Object* CameraPlayer::FilmedFrom() const {
+  const engine::Object* on = object().parent();
+  if (on && on->name() == kCloseUpName && on->parent()) return on->parent();
+  return on;
 }
 
 void CameraPlayer::FollowAtOnce() {

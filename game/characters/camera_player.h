@@ -50,6 +50,9 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
   bool RayCast(engine::Vec3 start, engine::Vec3 end, engine::Vec3& result, float thickness) const;
 
   bool IsCameraOnPlayer() const { return isCameraOnPlayer; }
+  // What it films from: the anchor of a close-up, else the object it is attached to (null while
+  // free).
+  const engine::Object* FilmedFrom() const;
   float Tilt() const { return -Y; }
   float CurrentDistance() const { return _distance; }
 

@@ -93,10 +93,8 @@ class Recorder {
 
   // Where the camera is: "(x, z) anchor c" on a humanoid, or the name of a scene object.
   std::string Filmed() const {
-    const engine::Object* on = CameraPlayer::Instance()->object().parent();
+    const engine::Object* on = CameraPlayer::Instance()->FilmedFrom();
     if (!on) return "nothing";
-    // A close-up stands on its anchor's line of sight, below the anchor.
-    if (on->name() == "CloseUp" && on->parent()) on = on->parent();
     if (auto* h = on->parent() ? on->parent()->get<BaseHumanoid>() : nullptr)
       for (int c = 0; c < Helper::CAMERA_ANCHOR_COUNT; ++c)
         if (h->GetCameraAnchorById(c) == on) return made_.at(&h->object()) + " anchor " + std::to_string(c);

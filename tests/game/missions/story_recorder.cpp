@@ -113,10 +113,8 @@ void StoryRecorder::NoteLine() {
 
 std::string StoryRecorder::Filmed() const {
   const CameraPlayer* camera = CameraPlayer::Instance();
-  const engine::Object* on = camera ? camera->object().parent() : nullptr;
+  const engine::Object* on = camera ? camera->FilmedFrom() : nullptr;
   if (!on) return "nothing";
-  // A close-up stands on its anchor's line of sight, below the anchor.
-  if (on->name() == "CloseUp" && on->parent()) on = on->parent();
   if (on == &Player::Instance()->object()) return "heroine";
   for (const auto& root : scene_.world.roots())
     if (const auto* h = root->get<BaseHumanoid>())
