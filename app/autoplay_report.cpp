@@ -59,8 +59,7 @@ bool Shown(const engine::Object& window) {
 
 }  // namespace
 
-AutoplayReport::AutoplayReport(std::ostream& out, std::optional<int> until_level,
-                               bool until_finish)
+AutoplayReport::AutoplayReport(std::ostream& out, std::optional<int> until_level, bool until_finish)
     : out_(out), until_level_(until_level), until_finish_(until_finish) {
   log_sink_ = engine::Log::add_sink([this](engine::LogLevel level, std::string_view text) {
     if (level != engine::LogLevel::kError) return;
@@ -134,8 +133,7 @@ bool AutoplayReport::finish_saved(engine::World& world) const {
 
 void AutoplayReport::judge(engine::World& world) {
   if (until_finish_ && finish_saved(world)) {
-    out_ << "autoplay finished the story: pass " << *finish_pass_ + 1
-         << " saved from mission 1\n";
+    out_ << "autoplay finished the story: pass " << *finish_pass_ + 1 << " saved from mission 1\n";
     verdict_ = 0;
     return;
   }

@@ -19,7 +19,8 @@ namespace engine {
 inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // The same family's math face (Debian's fonts-dejavu-extra): the symbols the sans lacks, ⌣ among
 // them, drawn in a matching hand.
-inline constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuMathTeXGyre.ttf";
+inline constexpr const char* kFallbackFont =
+    "/usr/share/fonts/truetype/dejavu/DejaVuMathTeXGyre.ttf";
 
 struct Glyph {
   UvRect uv;

@@ -83,7 +83,7 @@ TEST_F(ControllerTest, StoredCountersOutOfRangeBecomeTheNearestAllowedWithALine)
 }
 
 // A level outside the story would leave the school empty for good: the nearest mission is
-// played instead, said in one line and kept. A 0 is the first start's absent level, said nothing of.
+// played instead, said in one line and kept. A 0 is the first start's absent level: no line.
 TEST_F(ControllerTest, AStoredLevelOutsideTheStoryIsTakenAsTheNearestMissionWithOneLine) {
   const struct {
     int stored, taken, lines;
@@ -96,7 +96,8 @@ TEST_F(ControllerTest, AStoredLevelOutsideTheStoryIsTakenAsTheNearestMissionWith
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     engine::LogCapture log;
-    start(SceneIndex::GAME, [&](engine::PrefStore& p) { p.set_int(PrefKeys::COUNTER_LEVEL, c.stored); });
+    start(SceneIndex::MENU,
+          [&](engine::PrefStore& p) { p.set_int(PrefKeys::COUNTER_LEVEL, c.stored); });
     EXPECT_EQ(controller().counterLevel, c.taken);
     const auto lines = std::count_if(log.lines().begin(), log.lines().end(), [](const auto& line) {
       return line.text.find(PrefKeys::COUNTER_LEVEL) != std::string::npos;

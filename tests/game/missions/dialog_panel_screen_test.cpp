@@ -57,7 +57,8 @@ const Shot kShots[] = {{"en", "English", &kFirstLine},
 
 // The panel over the backdrop, drawn by the renderer.
 struct PanelPictures : test::UiOffscreen {
-  void SetUp() {
+  // The panel made and started; skips the test where no offscreen context can be made.
+  void StartPanel() {
     std::string why;
     if (!start(why)) GTEST_SKIP() << "no offscreen OpenGL on this machine: " << why;
     content::icons::register_icons(tw.world.templates());
@@ -89,12 +90,14 @@ struct DialogScreens : ::testing::TestWithParam<Shot>, PanelPictures {
   const Shot& shot() const { return GetParam(); }
 
   void SetUp() override {
-    PanelPictures::SetUp();
+    StartPanel();
     if (IsSkipped()) return;
     Open();
   }
 
-  void Open() { picture = Panel(shot().lang, [&](UIDialogController& p) { p.Show(*shot().line); }); }
+  void Open() {
+    picture = Panel(shot().lang, [&](UIDialogController& p) { p.Show(*shot().line); });
+  }
   Vec4 at(int x, int y) const { return picture.pixel(x, y); }
   int count(int x0, int y0, int x1, int y1, Vec4 ink, float tolerance) const {
     int n = 0;
@@ -104,7 +107,9 @@ struct DialogScreens : ::testing::TestWithParam<Shot>, PanelPictures {
   }
 };
 
-TEST_P(DialogScreens, AreSavedForALook) { Save(picture, shot().name); }
+TEST_P(DialogScreens, AreSavedForALook) {
+  Save(picture, shot().name);
+}
 
 TEST_P(DialogScreens, ShowThePanelAlongTheBottomOverTheBackdrop) {
   EXPECT_TRUE(near_rgb(at(640, 300), kBackdrop, 0.03f));
@@ -147,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, DialogScreens, ::testing::ValuesIn(kShot
 namespace {
 
 struct SmileyScreen : ::testing::Test, PanelPictures {
-  void SetUp() override { PanelPictures::SetUp(); }
+  void SetUp() override { StartPanel(); }
 };
 
 // The lovers' smiley is a bare text, the same in both languages, and every character of it is

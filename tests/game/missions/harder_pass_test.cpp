@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/window.h"
-#include "engine/scene/world.h"
 #include "game/characters/base_humanoid.h"
 #include "game/flow/pref_keys.h"
 #include "game/flow/scene_index.h"
@@ -68,9 +68,8 @@ struct MadeHumanoids {
 };
 
 TEST(HarderPass, TheFinishAfterTheLastMissionLeadsThroughTheMenuToMissionOneDoubled) {
-  test::GameScene scene([](engine::PrefStore& p) {
-    p.set_int(PrefKeys::COUNTER_LEVEL, GameController::kLastLevel);
-  });
+  test::GameScene scene(
+      [](engine::PrefStore& p) { p.set_int(PrefKeys::COUNTER_LEVEL, GameController::kLastLevel); });
   scene.Frames(2);
   UIWindowFinishGame& finish = *UIWindowFinishGame::Instance();
   finish.Show();
