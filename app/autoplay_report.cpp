@@ -59,8 +59,8 @@ bool Shown(const engine::Object& window) {
 
 }  // namespace
 
-AutoplayReport::AutoplayReport(std::ostream& out, std::optional<int> until_level)
-    : out_(out), until_level_(until_level) {
+AutoplayReport::AutoplayReport(std::ostream& out, std::optional<int> until_level, bool until_finish)
+    : out_(out), until_level_(until_level), until_finish_(until_finish) {
   log_sink_ = engine::Log::add_sink([this](engine::LogLevel level, std::string_view text) {
     if (level != engine::LogLevel::kError) return;
     if (errors_++ == 0) first_error_ = std::string(text);
@@ -87,6 +87,7 @@ void AutoplayReport::note(engine::World& world, const std::string& what) {
 void AutoplayReport::watch(engine::World& world) {
   if (verdict_) return;
   watch_windows(world);
+  watch_finish();
   watch_step(world);
   judge(world);
 }
@@ -118,7 +119,24 @@ void AutoplayReport::watch_windows(engine::World& world) {
   windows_open_ = open;
 }
 
+void AutoplayReport::watch_finish() {
+  const UIWindowFinishGame* finish = UIWindowFinishGame::Instance();
+  const GameController* controller = GameController::Instance();
+  if (finish && controller && Shown(finish->object())) finish_pass_ = controller->counterHardcore;
+}
+
+bool AutoplayReport::finish_saved(engine::World& world) const {
+  const engine::PrefStore& prefs = world.prefs();
+  return finish_pass_ && prefs.get_int(PrefKeys::COUNTER_HARDCORE) == *finish_pass_ + 1 &&
+         prefs.get_int(PrefKeys::COUNTER_LEVEL) == 1 && world.prefs().save();
+}
+
 void AutoplayReport::judge(engine::World& world) {
+  if (until_finish_ && finish_saved(world)) {
+    out_ << "autoplay finished the story: pass " << *finish_pass_ + 1 << " saved from mission 1\n";
+    verdict_ = 0;
+    return;
+  }
   if (until_level_ && world.prefs().get_int(PrefKeys::COUNTER_LEVEL) >= *until_level_) {
     // The controller saves right after storing the level; saving again costs nothing.
     if (world.prefs().save()) {

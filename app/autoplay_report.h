@@ -1,7 +1,8 @@
 #pragma once
 // What the autoplayer tells the terminal and how it judges the run: one line per mission step
 // entered or dialog line shown, per window opened and per house ad (mission, kind, game time);
-// the run is over when the wanted level is stored and saved (exit 0), when an error was logged,
+// the run is over when the wanted level is stored and saved, or the finish window has been
+// confirmed and the next pass saved from its first mission (exit 0), when an error was logged,
 // or when nothing has moved on for two minutes of game time (non-zero, saying where).
 
 #include <optional>
@@ -17,7 +18,9 @@ namespace app {
 class AutoplayReport {
  public:
   // `until_level`: stop once "counterLevel" has reached it on disk; empty: play on.
-  AutoplayReport(std::ostream& out, std::optional<int> until_level);
+  // `until_finish`: stop once the finish window has been confirmed and the store holds the next
+  // pass from mission 1, saved.
+  AutoplayReport(std::ostream& out, std::optional<int> until_level, bool until_finish = false);
   ~AutoplayReport();
   AutoplayReport(const AutoplayReport&) = delete;
   AutoplayReport& operator=(const AutoplayReport&) = delete;
@@ -37,9 +40,15 @@ class AutoplayReport {
   void watch_step(engine::World& world);
   void watch_windows(engine::World& world);
   void judge(engine::World& world);
+  // The pass the finish window was shown on, once it shows.
+  void watch_finish();
+  // Whether the finish was confirmed: the next pass and mission 1 stored, and saved.
+  bool finish_saved(engine::World& world) const;
 
   std::ostream& out_;
   std::optional<int> until_level_;
+  bool until_finish_ = false;
+  std::optional<int> finish_pass_;
   std::optional<int> verdict_;
   int log_sink_ = -1;
   int errors_ = 0;

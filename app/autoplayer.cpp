@@ -162,8 +162,15 @@ bool Autoplayer::ClickWindows() {
   wantsShop_ = wantsShop_ || open;
   open = Press<UIWindowDie>({"Replay Button"}) || open;
   open = Press<UIWindowEnough>({"Close Button"}) || open;
-  open = Press<UIWindowFinishGame>({"Finish Button"}) || open;
+  open = ConfirmFinish() || open;
   return open;
+}
+
+bool Autoplayer::ConfirmFinish() {
+  bool clicked = false;
+  if (!Press<UIWindowFinishGame>({"Finish Button"}, &clicked)) return false;
+  if (clicked) report_.note(world_, "finish: confirmed, on to the harder pass");
+  return true;
 }
 
 bool Autoplayer::Shop() {

@@ -52,6 +52,8 @@ class Autoplayer final : public engine::FrameSystem {
   // The privacy notice and the menu's start control; true while the menu is up.
   bool ClickMenu();
   bool ClickWindows();
+  // The finish window's button, once the window has opened; true while it is up.
+  bool ConfirmFinish();
   // True while it shops: one press a frame, then the close button.
   bool Shop();
   // True while an ad is on screen.

@@ -42,7 +42,8 @@ int run_frames(engine::World& world, const engine::Input& input, WindowView* win
                const volatile std::sig_atomic_t& quit, const RunVerdict& verdict) {
   // A screenshot run ends with its picture unless asked for more frames.
   const bool stop_at_screenshot = !options.screenshot.empty() && !options.frames;
-  if (!window && !options.frames && !stop_at_screenshot && !options.until_level)
+  if (!window && !options.frames && !stop_at_screenshot && !options.until_level &&
+      !options.until_finish)
     std::cerr << "school-rescue: running until interrupted (Ctrl-C)\n";
 
   if (auto* render = world.system<engine::RenderSystem>())

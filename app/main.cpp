@@ -81,7 +81,8 @@ int run(const app::Options& options) {
   std::unique_ptr<app::StepDeaths> deaths;
   app::RunVerdict verdict;
   if (options.autoplay) {
-    report = std::make_unique<app::AutoplayReport>(std::cout, options.until_level);
+    report =
+        std::make_unique<app::AutoplayReport>(std::cout, options.until_level, options.until_finish);
     autoplayer = std::make_unique<app::Autoplayer>(world, systems.platform().input(), *report);
     if (options.die_at_step)
       deaths = std::make_unique<app::StepDeaths>(world, *report, *options.die_at_step);

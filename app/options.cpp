@@ -87,6 +87,10 @@ ParseResult parse_options(int argc, char** argv) {
   cli.add_option("--until-level", o.until_level,
                  "Quit once this level is reached and saved (exit 0)")
       ->check(WholeNumber(2, 16));
+  cli.add_flag("--until-finish", o.until_finish,
+               "With --autoplay: quit once the finish window has been confirmed and the next "
+               "pass is saved from mission 1 (exit 0)")
+      ->needs(autoplay);
   std::string die_at_step;
   cli.add_option("--die-at-step", die_at_step,
                  "With --autoplay: the heroine falls as step N of each mission begins, once; "

@@ -26,6 +26,7 @@ struct Options {
   std::string ads = "ready";           // the simulated ad network: "ready", "none" or "flaky"
   bool autoplay = false;               // the built-in player plays
   std::optional<int> until_level;      // quit once this level is stored and saved
+  bool until_finish = false;           // quit once the finish is confirmed and the next pass saved
   std::optional<int> die_at_step;      // with autoplay: 0 every step in turn, else that step
   std::string lang;                    // "English" or "Russian" for this run; empty: as stored
   // "auto" or the share of the resolution the world is drawn at (0.5 to 1); empty: auto in a

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "engine/core/data_error.h"
+#include "engine/core/log.h"
 #include "engine/render/atlas.h"
 
 namespace engine {
@@ -20,7 +22,7 @@ std::vector<char32_t> character_set() {
   for (char32_t c = 0xa0; c <= 0x17f; ++c) set.push_back(c);   // Latin-1 and Latin Extended-A
   for (char32_t c = 0x400; c <= 0x45f; ++c) set.push_back(c);  // Cyrillic
   for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201c, 0x201d, 0x201e, 0x2022, 0x2026, 0x2116,
-                     0x20bd, 0x2190, 0x2192})
+                     0x20bd, 0x2190, 0x2192, 0x02d8, 0x2323, 0x2661})
     set.push_back(c);
   return set;
 }
@@ -28,11 +30,35 @@ std::vector<char32_t> character_set() {
 struct FreeType {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
+  FT_Face fallback = nullptr;
   ~FreeType() {
+    if (fallback) FT_Done_Face(fallback);
     if (face) FT_Done_Face(face);
     if (library) FT_Done_FreeType(library);
   }
 };
+
+// The fallback face at `pixel_size`, or null with one line per missing file and process (each
+// size of text loads an atlas of its own).
+FT_Face open_fallback(FT_Library library, const std::filesystem::path& path, int pixel_size) {
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, path.c_str(), 0, &face) == 0) {
+    FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixel_size));
+    return face;
+  }
+  static std::set<std::filesystem::path> told;
+  if (told.insert(path).second)
+    log_warning("cannot read the fallback font ", path.string(),
+                " (install fonts-dejavu-extra): symbols such as U+2323 draw as '?'");
+  return nullptr;
+}
+
+// The face that draws `c`: the font's own, else the fallback's; null when neither has it.
+FT_Face face_for(const FreeType& ft, char32_t c) {
+  if (FT_Get_Char_Index(ft.face, c)) return ft.face;
+  if (ft.fallback && FT_Get_Char_Index(ft.fallback, c)) return ft.fallback;
+  return nullptr;
+}
 
 // A rendered glyph's coverage, a byte a pixel.
 struct Coverage {
@@ -57,11 +83,13 @@ void blit(const Coverage& source, Coverage& page, int x, int y) {
 
 }  // namespace
 
-GlyphAtlas GlyphAtlas::load(const std::filesystem::path& font, int pixel_size) {
+GlyphAtlas GlyphAtlas::load(const std::filesystem::path& font, int pixel_size,
+                            const std::filesystem::path& fallback) {
   FreeType ft;
   if (FT_Init_FreeType(&ft.library) || FT_New_Face(ft.library, font.c_str(), 0, &ft.face))
     throw DataError("cannot read the font " + font.string());
   FT_Set_Pixel_Sizes(ft.face, 0, FT_UInt(pixel_size));
+  ft.fallback = open_fallback(ft.library, fallback, pixel_size);
 
   GlyphAtlas atlas;
   atlas.pixel_size_ = pixel_size;
@@ -75,8 +103,9 @@ GlyphAtlas GlyphAtlas::load(const std::filesystem::path& font, int pixel_size) {
   };
   std::vector<Rendered> rendered;
   for (char32_t c : character_set()) {
-    if (!FT_Get_Char_Index(ft.face, c) || FT_Load_Char(ft.face, c, FT_LOAD_RENDER)) continue;
-    const FT_GlyphSlot slot = ft.face->glyph;
+    const FT_Face face = face_for(ft, c);
+    if (!face || FT_Load_Char(face, c, FT_LOAD_RENDER)) continue;
+    const FT_GlyphSlot slot = face->glyph;
     Glyph g;
     g.size = {float(slot->bitmap.width), float(slot->bitmap.rows)};
     g.offset = {float(slot->bitmap_left), -float(slot->bitmap_top)};

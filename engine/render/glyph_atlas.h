@@ -1,7 +1,8 @@
 #pragma once
 // Text: the glyphs of one font at one pixel size, rendered with FreeType into an atlas, for every
 // character the game's texts use (Latin with its accents, Cyrillic, and the dialogs' punctuation
-// such as — ’ … « » №). A character the atlas lacks is drawn as '?'.
+// such as — ’ … « » №, and the smileys' ˘ ⌣ ♡). A character the font lacks is taken from the
+// fallback font; one that neither has is drawn as '?'.
 // Costs: loading renders a few hundred glyphs (milliseconds); drawing a line is a quad per
 // glyph into the batch, with no allocation.
 
@@ -16,6 +17,10 @@
 namespace engine {
 
 inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The same family's math face (Debian's fonts-dejavu-extra): the symbols the sans lacks, ⌣ among
+// them, drawn in a matching hand.
+inline constexpr const char* kFallbackFont =
+    "/usr/share/fonts/truetype/dejavu/DejaVuMathTeXGyre.ttf";
 
 struct Glyph {
   UvRect uv;
@@ -26,8 +31,10 @@ struct Glyph {
 
 class GlyphAtlas {
  public:
-  // Renders the font at `pixel_size` [Limit: 6 to 200]; throws DataError when it cannot be read.
-  static GlyphAtlas load(const std::filesystem::path& font, int pixel_size);
+  // Renders the font at `pixel_size` [Limit: 6 to 200], and from `fallback` what it lacks; throws
+  // DataError when `font` cannot be read. An unreadable fallback is logged once and left out.
+  static GlyphAtlas load(const std::filesystem::path& font, int pixel_size,
+                         const std::filesystem::path& fallback = kFallbackFont);
 
   // The glyph of `code_point`, or of '?' when the atlas lacks it.
   const Glyph& glyph(char32_t code_point) const;

@@ -31,8 +31,10 @@ void UIWindowFinishGame::Finish() {
   engine::PrefStore& prefs = world().prefs();
   prefs.set_int(PrefKeys::COUNTER_HARDCORE, (game ? game->counterHardcore : 1) + 1);
   prefs.set_int(PrefKeys::COUNTER_LEVEL, 1);
+  // At once: a game closed before the menu's start must not lose the finished story.
+  prefs.save();
   if (UIHelper* helper = UIHelper::Instance()) helper->Resume();
-  // Until the run control has MoveToMenu, loading the menu is all it takes.
+  // Without a run control (a bare window), loading the menu is all it takes.
   if (UILinks::MoveToMenu) {
     UILinks::MoveToMenu();
   } else {

@@ -1,6 +1,6 @@
 #pragma once
 // The finish window after the fifteenth mission: pauses the game and, when confirmed, stores
-// the next, harder pass from mission 1 and goes back to the menu (whose start saves the store).
+// and saves the next, harder pass from mission 1 and goes back to the menu.
 // A kit window beside the panel, if the scene has one, opens with it for the keys and the pad.
 
 #include "engine/core/lifetime.h"

@@ -1,5 +1,9 @@
 // Text through the glyph atlas and the 2D batch.
 
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/log.h"
 #include "tests/engine/render/offscreen_fixture.h"
 
 namespace {
@@ -15,6 +19,32 @@ engine::GlyphAtlas& font() {
 TEST(GlyphAtlas, HasEveryLetterOfBothLanguagesAndTheDialogPunctuation) {
   for (char32_t c : std::u32string(U"AZaz09ÀéÿАЯаяЁё—’…«»№“”–?!"))
     EXPECT_TRUE(font().has(c)) << std::hex << std::uint32_t(c);
+}
+
+// The lovers' smiley: the breve and the heart are the font's own, the smile the fallback's.
+TEST(GlyphAtlas, DrawsEveryCharacterOfTheSmileyWithNoneLeftToTheQuestionMark) {
+  const std::string smiley = "( ˘⌣˘)♡(˘⌣˘ )";
+  for (std::size_t at = 0; at < smiley.size();) {
+    const char32_t c = engine::next_code_point(smiley, at);
+    EXPECT_TRUE(font().has(c)) << std::hex << std::uint32_t(c);
+    if (c != U' ') EXPECT_GT(font().glyph(c).size.x, 0) << std::hex << std::uint32_t(c);
+  }
+}
+
+TEST(GlyphAtlas, WithoutItsFallbackFontSaysSoOnceAndDrawsTheRest) {
+  engine::LogCapture log;
+  const std::filesystem::path absent = "/nonexistent/fallback.ttf";
+  for (int size : {20, 30}) {
+    const engine::GlyphAtlas atlas = engine::GlyphAtlas::load(engine::kDefaultFont, size, absent);
+    EXPECT_TRUE(atlas.has(U'Я'));
+    EXPECT_TRUE(atlas.has(U'♡'));
+    EXPECT_FALSE(atlas.has(U'⌣'));
+  }
+  const auto lines = std::count_if(log.lines().begin(), log.lines().end(), [&](const auto& line) {
+    return line.text.find(absent.string()) != std::string::npos;
+  });
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(log.contains(absent.string(), engine::LogLevel::kWarning));
 }
 
 TEST(GlyphAtlas, MissingCharacterIsDrawnAsAQuestionMark) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/core/log.h"
 #include "game/flow/pref_keys.h"
 #include "game/flow/scene_index.h"
+#include "game/ui/ui_window_finish_game.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -77,6 +80,44 @@ TEST_F(ControllerTest, StoredCountersOutOfRangeBecomeTheNearestAllowedWithALine)
     EXPECT_EQ(reopened().get_int(PrefKeys::COUNTER_LEVEL), c.levelTaken);
     world.reset();
   }
+}
+
+// A level outside the story would leave the school empty for good: the nearest mission is
+// played instead, said in one line and kept. A 0 is the first start's absent level: no line.
+TEST_F(ControllerTest, AStoredLevelOutsideTheStoryIsTakenAsTheNearestMissionWithOneLine) {
+  const struct {
+    int stored, taken, lines;
+  } cases[] = {{0, 1, 0},
+               {-3, 1, 1},
+               {16, 15, 1},
+               {std::numeric_limits<int>::max(), 15, 1},
+               {std::numeric_limits<int>::min(), 1, 1},
+               {15, 15, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    engine::LogCapture log;
+    start(SceneIndex::MENU,
+          [&](engine::PrefStore& p) { p.set_int(PrefKeys::COUNTER_LEVEL, c.stored); });
+    EXPECT_EQ(controller().counterLevel, c.taken);
+    const auto lines = std::count_if(log.lines().begin(), log.lines().end(), [](const auto& line) {
+      return line.text.find(PrefKeys::COUNTER_LEVEL) != std::string::npos;
+    });
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(reopened().get_int(PrefKeys::COUNTER_LEVEL), c.taken);
+    world.reset();
+  }
+}
+
+TEST_F(ControllerTest, ConfirmingTheFinishSavesTheNextPassBeforeTheMenuStarts) {
+  start(SceneIndex::GAME, [](engine::PrefStore& p) {
+    p.set_int(PrefKeys::COUNTER_LEVEL, GameController::kLastLevel);
+    p.set_int(PrefKeys::COUNTER_HARDCORE, 2);
+  });
+  UIWindowFinishGame::Instance()->Show();
+  UIWindowFinishGame::Instance()->Finish();
+  engine::PrefStore saved = reopened();
+  EXPECT_EQ(saved.get_int(PrefKeys::COUNTER_HARDCORE), 3);
+  EXPECT_EQ(saved.get_int(PrefKeys::COUNTER_LEVEL), 1);
 }
 
 TEST_F(ControllerTest, ChosenSettingsAreReadEvenWhenAbsent) {

@@ -1,6 +1,7 @@
 // The dialog panel drawn by the renderer, offscreen at 1280 x 720 over a plain backdrop, with
 // Fuyuka's first line of the story in English and in Russian and the longest line of the
-// missions, typed out. Each picture is left in the build folder as dialog-<shot>.png for a look.
+// missions, typed out, and the lovers' smiley. Each picture is left in the build folder as
+// dialog-<shot>.png for a look.
 
 #include <gtest/gtest.h>
 
@@ -54,31 +55,49 @@ const Shot kShots[] = {{"en", "English", &kFirstLine},
                        {"ru", "Russian", &kFirstLine},
                        {"ru-long", "Russian", &kLongLine}};
 
-struct DialogScreens : ::testing::TestWithParam<Shot>, test::UiOffscreen {
+// The panel over the backdrop, drawn by the renderer.
+struct PanelPictures : test::UiOffscreen {
+  // The panel made and started; skips the test where no offscreen context can be made.
+  void StartPanel() {
+    std::string why;
+    if (!start(why)) GTEST_SKIP() << "no offscreen OpenGL on this machine: " << why;
+    content::icons::register_icons(tw.world.templates());
+    tw.world.create("GameController").add<GameController>();
+    panel = &content::build_dialog_panel(tw.world, &canvas());
+    tw.frames(2);
+  }
+  // The picture once `show` has put a line on the panel in `lang`, typed out by itself and the
+  // fade run out.
+  template <class Show>
+  Image Panel(const char* lang, Show show) {
+    GameController::Instance()->lang = lang;
+    show(*panel);
+    tw.frames(250);
+    EXPECT_FALSE(panel->IsTyping());
+    return read();
+  }
+  static void Save(const Image& picture, const std::string& shot) {
+    const std::string file = std::string(SR_TEST_OUTPUT_DIR) + "/dialog-" + shot + ".png";
+    EXPECT_TRUE(engine::write_png(file, picture)) << file;
+  }
+
+  UIDialogController* panel = nullptr;
+};
+
+struct DialogScreens : ::testing::TestWithParam<Shot>, PanelPictures {
   Image picture;
 
   const Shot& shot() const { return GetParam(); }
 
   void SetUp() override {
-    std::string why;
-    if (!start(why)) GTEST_SKIP() << "no offscreen OpenGL on this machine: " << why;
+    StartPanel();
+    if (IsSkipped()) return;
     Open();
-    picture = read();
   }
 
-  // The line shown, typed out by itself and the fade run out.
   void Open() {
-    engine::World& world = tw.world;
-    content::icons::register_icons(world.templates());
-    world.create("GameController").add<GameController>();
-    UIDialogController& panel = content::build_dialog_panel(world, &canvas());
-    tw.frames(2);
-    GameController::Instance()->lang = shot().lang;
-    panel.Show(*shot().line);
-    tw.frames(250);
-    ASSERT_FALSE(panel.IsTyping());
+    picture = Panel(shot().lang, [&](UIDialogController& p) { p.Show(*shot().line); });
   }
-
   Vec4 at(int x, int y) const { return picture.pixel(x, y); }
   int count(int x0, int y0, int x1, int y1, Vec4 ink, float tolerance) const {
     int n = 0;
@@ -89,8 +108,7 @@ struct DialogScreens : ::testing::TestWithParam<Shot>, test::UiOffscreen {
 };
 
 TEST_P(DialogScreens, AreSavedForALook) {
-  const std::string file = std::string(SR_TEST_OUTPUT_DIR) + "/dialog-" + shot().name + ".png";
-  EXPECT_TRUE(engine::write_png(file, picture)) << file;
+  Save(picture, shot().name);
 }
 
 TEST_P(DialogScreens, ShowThePanelAlongTheBottomOverTheBackdrop) {
@@ -128,5 +146,39 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, DialogScreens, ::testing::ValuesIn(kShot
                              if (c == '-') c = '_';
                            return name;
                          });
+
+}  // namespace
+
+namespace {
+
+struct SmileyScreen : ::testing::Test, PanelPictures {
+  void SetUp() override { StartPanel(); }
+};
+
+// The lovers' smiley is a bare text, the same in both languages, and every character of it is
+// drawn from a glyph of its own, never the question mark of a character the fonts lack.
+TEST_F(SmileyScreen, DrawsEveryCharacterInBothLanguages) {
+  const std::string smiley = "( ˘⌣˘)♡(˘⌣˘ )";
+  const Image english = Panel("English", [&](UIDialogController& p) { p.Show(smiley); });
+  const Image russian = Panel("Russian", [&](UIDialogController& p) { p.Show(smiley); });
+  Save(english, "smiley-en");
+  Save(russian, "smiley-ru");
+  for (float size : {16.0f, 28.0f, 40.0f, 64.0f}) {
+    const engine::ui::Glyph unknown = font.glyph(U'?', size);
+    for (std::size_t at = 0; at < smiley.size();) {
+      const char32_t c = engine::next_code_point(smiley, at);
+      if (c == U' ') continue;
+      EXPECT_NE(font.glyph(c, size).uv.min, unknown.uv.min) << std::hex << std::uint32_t(c);
+    }
+  }
+  int ink = 0, unlike = 0;
+  for (int y = 520; y < 600; ++y)
+    for (int x = 294; x < 1024; ++x) {
+      ink += near_rgb(english.pixel(x, y), colour::kInk, 0.1f);
+      unlike += !near_rgb(english.pixel(x, y), russian.pixel(x, y), 0.01f);
+    }
+  EXPECT_GT(ink, 150);
+  EXPECT_EQ(unlike, 0);
+}
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The three mission steps in the real game scene, entered by hand: no mission class is known for
-// the stored level, so the scene runs none of its own.
+// The three mission steps in the real game scene, entered by hand: the scene's controller plays
+// no mission of its own, as the menu's does not.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include "game/characters/hud.h"
 #include "game/characters/humanoids.h"
 #include "game/characters/player.h"
-#include "game/flow/pref_keys.h"
 #include "game/missions/dialog.h"
 #include "game/missions/point_controller.h"
+#include "game/missions/scripts/mission_table.h"
 #include "game/missions/state_dialog.h"
 #include "game/missions/state_point.h"
 #include "game/missions/state_wait_enemies.h"
@@ -24,16 +24,14 @@
 
 namespace {
 
-constexpr int kLevelWithoutMission = 15;
-
 struct Steps : ::testing::Test {
   engine::LogCapture log;
-  test::GameScene scene{[](engine::PrefStore& p) {
-    p.set_int(PrefKeys::COUNTER_LEVEL, kLevelWithoutMission);
-  }};
+  test::GameScene scene;
   Player& heroine = *Player::Instance();
 
   void SetUp() override {
+    // Before its start, so that it starts no mission.
+    scene.controller().isMenu = true;
     scene.Frames(2);
     heroine.transform().set_position({1, 0, -1});
   }
@@ -57,7 +55,12 @@ struct Steps : ::testing::Test {
 };
 
 TEST_F(Steps, ARunWithoutAMissionClassSaysSoAndRunsNone) {
-  EXPECT_TRUE(log.contains("no mission class is named Mission15", engine::LogLevel::kError));
+  for (const char* name : {"Mission0", "Mission16", "mission1", "Mission01", "Mission", ""})
+    EXPECT_EQ(CreateMission(name), nullptr) << name;
+  // Only a level set past the story in code gets there: a stored one is kept within it.
+  scene.controller().counterLevel = GameController::kLastLevel + 1;
+  scene.controller().RunMission();
+  EXPECT_TRUE(log.contains("no mission class is named Mission16", engine::LogLevel::kError));
   EXPECT_EQ(scene.controller().baseMission, nullptr);
   EXPECT_TRUE(scene.controller().currentMission.done());
 }
