@@ -19,15 +19,16 @@ namespace {
 
 constexpr engine::Vec4 kNotice{0.13f, 0.1f, 0.2f, 0.92f};
 
-// The notice across the top of the menu; starts unseen, its fade shows it.
+// The notice over the menu's subtitle, for the little while it is up; starts unseen, its fade
+// shows it.
 AlphaTween& ShareNotice(engine::World& world, engine::Object& menu) {
-  Sprite& pill = Place<Sprite>(world, menu, "Share Notice", anchor::kTop, {0, 36}, {780, 64});
+  Sprite& pill = Place<Sprite>(world, menu, "Share Notice", anchor::kCenter, {0, -6}, {820, 60});
   pill.set_sprite("Panel");
   pill.set_color(kNotice);
   pill.set_depth(10);
-  Text(world, pill.object(), "Label", anchor::kCenter, {0, 0}, {750, 52}, 26, colour::kWhite,
-       {"Copied to the clipboard: paste it anywhere to share the game.",
-        "Скопировано в буфер обмена: вставь, чтобы поделиться игрой."});
+  Text(world, pill.object(), "Label", anchor::kCenter, {0, 0}, {790, 48}, 26, colour::kWhite,
+       {"Copied: paste it anywhere to share the game.",
+        "Скопировано: вставь, чтобы поделиться игрой."});
   auto& fade = pill.object().add<AlphaTween>();
   fade.duration = 0.25f;
   fade.unscaled = true;
@@ -38,7 +39,8 @@ AlphaTween& ShareNotice(engine::World& world, engine::Object& menu) {
 }  // namespace
 
 void build_social_controls(engine::World& world, engine::Object& menu) {
-  Widget& column = Place<Widget>(world, menu, "Social", anchor::kTopRight, {-130, 40}, {220, 240});
+  // In the corner clear of the title and its coins.
+  Widget& column = Place<Widget>(world, menu, "Social", anchor::kTopRight, {-20, 24}, {200, 220});
   engine::Object& at = column.object();
   auto& share = at.add<NativeTextShare>();
   share.notice = &ShareNotice(world, menu);
@@ -57,10 +59,10 @@ void build_social_controls(engine::World& world, engine::Object& menu) {
   };
   float y = 0;
   for (const Entry& e : entries) {
-    Button& b = RoundButton(world, at, e.name, anchor::kTop, {0, y}, {220, 68}, e.colour, e.words);
-    b.object().find("Label")->get<Label>()->set_font_size(30);
+    Button& b = RoundButton(world, at, e.name, anchor::kTop, {0, y}, {200, 60}, e.colour, e.words);
+    b.object().find("Label")->get<Label>()->set_font_size(24);
     b.on_click.add(&share, e.click);
-    y += 80;
+    y += 74;
   }
 }
 

@@ -47,14 +47,14 @@ RateGame& build_rate_window(engine::World& world, engine::Object* parent) {
   Window& window = root.object().add<Window>();
   engine::Object& card = Card(world, root.object(), {760, 540}).object();
   Ribbon(world, card, colour::kGold, {"Enjoying the game?", "Нравится игра?"});
-  Text(world, card, "Caption", anchor::kTop, {0, 130}, {680, 44}, 30, colour::kInk,
-       {"How many stars would you give School Rescue?", "Сколько звёзд ты поставишь School Rescue?"});
+  Text(world, card, "Caption", anchor::kTop, {0, 122}, {700, 44}, 28, colour::kInk,
+       {"How many stars would you give the game?", "Сколько звёзд ты поставишь игре?"});
   auto& rate = root.object().add<RateGame>();
-  Widget& stars = Place<Widget>(world, card, "Stars", anchor::kTop, {0, 236}, {600, 110});
+  Widget& stars = Place<Widget>(world, card, "Stars", anchor::kTop, {0, 184}, {600, 110});
   for (int i = 0; i < kStars; ++i) Star(world, stars.object(), rate, i);
-  Text(world, card, "Hint", anchor::kTop, {0, 318}, {680, 40}, 23, colour::kSlate,
-       {"Four or five stars open the game's store page in your browser.",
-        "За четыре или пять звёзд откроется страница игры в магазине."});
+  Text(world, card, "Hint", anchor::kTop, {0, 318}, {700, 36}, 22, colour::kSlate,
+       {"Four or five stars open its store page in your browser.",
+        "Четыре или пять звёзд откроют её страницу в магазине."});
   Button& never = RoundButton(world, card, "No Thanks Button", anchor::kBottom, {-170, -36},
                               {300, 92}, colour::kSlate, {"No, thanks", "Нет, спасибо"});
   Button& send = RoundButton(world, card, "Rate Button", anchor::kBottom, {170, -36}, {300, 92},

@@ -138,9 +138,9 @@ void Coin(engine::World& world, engine::Object& parent, Vec2 point, Vec2 positio
 }
 
 Button& PolicyLink(engine::World& world, engine::Object& parent, engine::Object& holder,
-                   Vec2 point, Vec2 position) {
-  Button& link = RoundButton(world, parent, "Policy Button", point, position, {240, 64},
-                             colour::kSlate, {"Privacy policy", "Политика"});
+                   Vec2 point, Vec2 position, Vec2 size) {
+  Button& link = RoundButton(world, parent, "Policy Button", point, position, size, colour::kSlate,
+                             {"Privacy policy", "Политика данных"});
   link.object().find("Label")->get<Label>()->set_font_size(26);
   link.on_click.add(&holder.add<AcceptPrivacy>(), &AcceptPrivacy::GoToPrivacyPolicy);
   return link;

@@ -83,7 +83,8 @@ void TitleArt(engine::World& world, engine::Object& stage, float lowerCoinsOut =
 // "Policy Button" under `parent`: opens the privacy policy's web page through an AcceptPrivacy
 // added to `holder`.
 engine::ui::Button& PolicyLink(engine::World& world, engine::Object& parent,
-                               engine::Object& holder, engine::Vec2 point, engine::Vec2 position);
+                               engine::Object& holder, engine::Vec2 point, engine::Vec2 position,
+                               engine::Vec2 size);
 // The small "Close Button" in the card's top right corner that hides `window`.
 engine::ui::Button& CloseButton(engine::World& world, engine::Object& card,
                                 engine::ui::Window& window);
