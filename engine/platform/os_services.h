@@ -26,6 +26,8 @@ class OsServices {
   virtual bool share_text(std::string_view text) = 0;
   // Opens a new mail to `to` with the subject and body filled in; false when it cannot.
   bool compose_mail(std::string_view to, std::string_view subject, std::string_view body);
+  // Takes note of how earlier requests ended; the platform calls it once a frame.
+  virtual void poll() {}
 };
 
 // Percent-encodes everything but letters, digits and "-._~" (so a blank is "%20").
@@ -63,6 +65,8 @@ class DesktopOsServices : public OsServices {
   bool share_text(std::string_view text) override;
   // What the clipboard holds now (empty without video).
   std::string clipboard_text() const;
+  // Reaps the openers that have ended and logs how.
+  void poll() override { reap_finished(); }
 
   // Waits for every opener started so far; returns how many did not end with success.
   int wait_for_openers();

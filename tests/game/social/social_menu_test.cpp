@@ -91,7 +91,7 @@ TEST_F(SocialMenu, AShareWaitsForThePlayerToComeBackToTheGame) {
   EXPECT_EQ(platform.recorded_os().shared.size(), 2u);
 }
 
-TEST_F(SocialMenu, AnOpenerThatFailsIsLoggedWithItsStatus) {
+TEST_F(SocialMenu, AnOpenerThatFailsIsLoggedWithItsStatusAsTheGameGoesOn) {
   test::StandInOpener refusing{"refusing-opener", "opener", 3};
   engine::DesktopOsServices os(refusing.script.string());
   platform.set_os_services(&os);
@@ -101,13 +101,18 @@ TEST_F(SocialMenu, AnOpenerThatFailsIsLoggedWithItsStatus) {
     if (level == engine::LogLevel::kWarning) warnings.emplace_back(line);
   });
   Click("Menu/Social/Feedback Button");
-  EXPECT_EQ(os.wait_for_openers(), 1);
+  // The frames reap the opener once it has ended, whenever that is.
+  for (int i = 0; i < 1000 && warnings.empty(); ++i) {
+    Frames(1);
+    ::usleep(10000);
+  }
   engine::Log::remove_sink(sink);
   platform.set_os_services(&desktop);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("could not open " + SendMail::MailAddress()), std::string::npos)
       << warnings[0];
   EXPECT_NE(warnings[0].find("ended with status 3"), std::string::npos) << warnings[0];
+  EXPECT_EQ(os.wait_for_openers(), 0);  // none left to wait for
 }
 
 // The opener as the game finds it: "xdg-open" on PATH. Started straight from the game (its
