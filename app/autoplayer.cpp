@@ -21,6 +21,7 @@
 #include "game/missions/state_point.h"
 #include "game/missions/state_wait_enemies.h"
 #include "game/missions/ui_dialog_controller.h"
+#include "game/social/rate_offer.h"
 #include "game/characters/hud.h"
 #include "game/ui/ui_helper.h"
 #include "game/ui/ui_shop.h"
@@ -125,8 +126,8 @@ void Autoplayer::poll_input() {
   const float dt = world_.time().delta;
   Player* player = Player::Instance();
   GameController* controller = GameController::Instance();
-  if (WatchAd() || ClickMenu() || ClickWindows() || Shop() || !player || !controller ||
-      player->IsDeath()) {
+  if (WatchAd() || ClickMenu() || AnswerRating() || ClickWindows() || Shop() || !player ||
+      !controller || player->IsDeath()) {
     LetGo();
   } else if (auto* dialog = dynamic_cast<StateDialog*>(controller->current.get());
              dialog && !dialog->IsFinish()) {
@@ -170,6 +171,13 @@ bool Autoplayer::ConfirmFinish() {
   bool clicked = false;
   if (!Press<UIWindowFinishGame>({"Finish Button"}, &clicked)) return false;
   if (clicked) report_.note(world_, "finish: confirmed, on to the harder pass");
+  return true;
+}
+
+bool Autoplayer::AnswerRating() {
+  bool clicked = false;
+  if (!Press<RateOffer>({"No Thanks Button"}, &clicked)) return false;
+  if (clicked) report_.note(world_, "rating window: no, thanks");
   return true;
 }
 

@@ -5,11 +5,11 @@
 // for the spells, the dialog panel's confirm button and the windows' buttons. It
 // confirms each line once it is typed, follows the path to each point, fights the enemies that
 // come near and those a wait step awaits, takes each reward (watching the ad for twice the
-// reward when one is ready) and replays after a death. After each reward it goes shopping as
-// soon as the HUD's shop button shows: the dearest item it can afford in each list, bought and
-// put on through the shop's own buttons. While a house ad is on screen it only
-// watches: it skips an interstitial as soon as the ad allows and watches a rewarded video to
-// its end.
+// reward when one is ready) and replays after a death; asked to rate the game, it says no
+// thanks. After each reward it goes shopping as soon as the HUD's shop button shows: the
+// dearest item it can afford in each list, bought and put on through the shop's own buttons.
+// While a house ad is on screen it only watches: it skips an interstitial as soon as the ad
+// allows and watches a rewarded video to its end.
 //
 // It acts when input is polled, right after the platform, so that what it presses is seen by the
 // frame's ticks as a real device's press would be.
@@ -54,6 +54,8 @@ class Autoplayer final : public engine::FrameSystem {
   bool ClickWindows();
   // The finish window's button, once the window has opened; true while it is up.
   bool ConfirmFinish();
+  // The rating window: answered with no stars; true while it is up.
+  bool AnswerRating();
   // True while it shops: one press a frame, then the close button.
   bool Shop();
   // True while an ad is on screen.

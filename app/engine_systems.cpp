@@ -16,6 +16,8 @@ EngineSystems::EngineSystems(engine::World& world, engine::Window* window)
   engine::add_stock_sounds(audio_.clips(),
                            window ? engine::Music::kRendered : engine::Music::kSilent);
   if (window) {
+    desktop_ = std::make_unique<engine::DesktopOsServices>();
+    platform_.set_os_services(desktop_.get());
     std::string why;
     device_ = engine::AudioDevice::open(audio_, &why);
     if (!device_) engine::log_warning("no sound: ", why);

@@ -21,8 +21,9 @@ namespace app {
 
 class EngineSystems {
  public:
-  // With a window: input from SDL, sound from the audio device (silent when none opens).
-  // Without: input only as injected, clips rendered silent, no device.
+  // With a window: input from SDL, sound from the audio device (silent when none opens), and
+  // the desktop's opener and clipboard for addresses and shares.
+  // Without: input only as injected, clips rendered silent, no device, OS requests recorded.
   EngineSystems(engine::World& world, engine::Window* window);
   ~EngineSystems();
   EngineSystems(const EngineSystems&) = delete;
@@ -35,6 +36,7 @@ class EngineSystems {
   std::array<engine::FrameSystem*, 5> in_frame_order();
 
   engine::World& world_;
+  std::unique_ptr<engine::DesktopOsServices> desktop_;  // outlives the platform that uses it
   engine::PlatformSystem platform_;
   engine::PhysicsWorld physics_;
   engine::NavigationSystem navigation_;

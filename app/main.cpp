@@ -49,7 +49,7 @@ int run(const app::Options& options) {
   engine::World world(prefs, options.seed);
   content::register_all(world);
   content::school::set_walk_mesh_cache(app::cache_dir());
-  content::school::set_shipped_walk_mesh(app::program_dir());
+  content::school::set_shipped_walk_mesh(app::shipped_data_dir());
 
   // The window way is the default; without a display it says what to do instead.
   std::unique_ptr<app::WindowView> window;

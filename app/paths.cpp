@@ -43,4 +43,12 @@ std::filesystem::path program_dir() {
   return error ? std::filesystem::path() : program.parent_path();
 }
 
+std::filesystem::path shipped_data_dir() {
+  const std::filesystem::path program = program_dir();
+  const std::filesystem::path installed = program.parent_path() / "share" / "school-rescue";
+  std::error_code error;
+  return program.filename() == "bin" && std::filesystem::is_directory(installed, error) ? installed
+                                                                                        : program;
+}
+
 }  // namespace app

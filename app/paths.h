@@ -12,7 +12,10 @@ std::filesystem::path data_dir();
 std::filesystem::path state_dir();
 // $XDG_CACHE_HOME/school-rescue, default ~/.cache/school-rescue: the baked walk mesh.
 std::filesystem::path cache_dir();
-// The folder of the running program: what the build made beside it (the walk mesh's bake).
+// The folder of the running program.
 std::filesystem::path program_dir();
+// The game's own data (the walk mesh's bake): <prefix>/share/school-rescue for a game installed
+// in <prefix>/bin, else the program's folder (a build keeps it beside the program).
+std::filesystem::path shipped_data_dir();
 
 }  // namespace app

@@ -75,6 +75,18 @@ float Bag(Vec2 p) {
   return std::min(body, std::max(handle, p.y - 26));
 }
 
+// Five points, one straight up.
+float Star(Vec2 p) {
+  constexpr float kOuter = 28, kPoints = 5, kSharpness = 2.6f;
+  const float an = kPi / kPoints, en = kPi / kSharpness;
+  const Vec2 acs{std::cos(an), std::sin(an)}, ecs{std::cos(en), std::sin(en)};
+  const Vec2 d{p.x - 32, 35 - p.y};
+  const float bn = std::fmod(std::atan2(d.x, d.y) + 2 * kPi, 2 * an) - an;
+  Vec2 q = glm::length(d) * Vec2{std::cos(bn), std::abs(std::sin(bn))} - kOuter * acs;
+  q += ecs * std::clamp(-glm::dot(q, ecs), 0.0f, kOuter * acs.y / ecs.y);
+  return glm::length(q) * (q.x < 0 ? -1.0f : 1.0f);
+}
+
 engine::ui::AtlasBuilder::Painter Paint(Shape shape) {
   return [shape](float x, float y, float w, float h) {
     const float scale = 64.0f / std::min(w, h);
@@ -88,7 +100,8 @@ engine::ui::Atlas hud_atlas() {
   engine::ui::AtlasBuilder b = engine::ui::standard_atlas();
   const std::pair<const char*, Shape> icons[] = {
       {"IconSword", Sword}, {"IconHeart", Heart}, {"IconStab", Stab}, {"IconJump", Burst},
-      {"IconPause", Pause}, {"IconGear", Gear},   {"IconBag", Bag}};
+      {"IconPause", Pause}, {"IconGear", Gear},   {"IconBag", Bag},
+      {"IconStar", Star}};
   for (const auto& [name, shape] : icons) b.picture(name, kSize, kSize, Paint(shape));
   return b.build();
 }

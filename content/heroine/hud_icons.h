@@ -1,6 +1,7 @@
 #pragma once
 // The HUD's pictures, painted by code into the kit's atlas beside its standard ones: "IconSword",
-// "IconHeart", "IconStab" (a thrust), "IconJump" (a burst), "IconPause", "IconGear", "IconBag".
+// "IconHeart", "IconStab" (a thrust), "IconJump" (a burst), "IconPause", "IconGear", "IconBag",
+// "IconStar".
 // White on transparent, so that widget colours tint them.
 
 #include "engine/ui/atlas.h"

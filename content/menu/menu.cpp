@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/menu/social_controls.h"
 #include "content/windows/window_parts.h"
 #include "content/windows/windows.h"
 #include "engine/scene/object.h"
@@ -93,6 +94,7 @@ UIMenuController& build_menu_interface(engine::World& world, const OpenShop& ope
     x += step;
   }
   window.set_main_button(&start);
+  build_social_controls(world, menu);
 
   auto& controller = menu.add<UIMenuController>();
   controller.continueLabel = &caption;

@@ -76,6 +76,7 @@ UIWindowPrivacy& build_privacy_window(engine::World& world, engine::Object* pare
        {"Delete them at any time to start afresh.", "Их можно удалить в любой момент, чтобы начать заново."});
   Button& accept = RoundButton(world, card, "Accept Button", anchor::kBottom, {0, -36}, {320, 96},
                                colour::kGreen, {"Accept", "Принять"});
+  PolicyLink(world, card, root.object(), anchor::kBottomRight, {-30, -52}, {240, 64});
   auto& privacy = root.object().add<UIWindowPrivacy>();
   accept.on_click.add(&privacy, &UIWindowPrivacy::Accept);
   accept.on_click.add(&window, &Window::hide);

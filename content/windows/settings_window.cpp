@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kSettingsDepth = 140;
 constexpr int kKeysDepth = 145;
-constexpr float kTop = 104;        // [Units: reference px] of the first row's centre
-constexpr float kRowStep = 52;     // [Units: reference px]
+constexpr float kTop = 100;        // [Units: reference px] of the first row's centre
+constexpr float kRowStep = 50;     // [Units: reference px]
 constexpr float kControlX = 190;   // [Units: reference px] of a control's centre, card centre 0
 constexpr float kVolumeStep = 0.1f;
 constexpr engine::Vec4 kTrack{0.84f, 0.8f, 0.74f, 1};
@@ -109,7 +109,7 @@ PopupList& LanguageRow(engine::World& world, engine::Object& row, UIWindowSettin
 UIWindowSettings& build_settings_window(engine::World& world, engine::Object* parent) {
   Panel& root = WindowRoot(world, parent, "Window Settings", kSettingsDepth);
   root.object().add<Window>();
-  Sprite& card = Card(world, root.object(), {900, 624});
+  Sprite& card = Card(world, root.object(), {900, 676});
   Ribbon(world, card.object(), colour::kAd, {"Settings", "Настройки"});
   auto& settings = root.object().add<UIWindowSettings>();
   engine::Object& c = card.object();
@@ -144,6 +144,8 @@ UIWindowSettings& build_settings_window(engine::World& world, engine::Object* pa
                                {380, 46}, colour::kSlate, {"Change keys", "Сменить клавиши"});
   change.object().find("Label")->get<Label>()->set_font_size(28);
   change.on_click.add(&settings, &UIWindowSettings::OpenKeys);
+  PolicyLink(world, Row(world, c, "Privacy", 8, {"Privacy", "Данные"}), root.object(),
+             anchor::kCenter, {kControlX, 0}, {380, 46});
 
   Button& done = RoundButton(world, c, "Done Button", anchor::kBottom, {0, -24}, {280, 76},
                              colour::kGreen, {"Done", "Готово"});
@@ -156,7 +158,7 @@ UIWindowSettings& build_settings_window(engine::World& world, engine::Object* pa
 UIWindowKeys& build_keys_window(engine::World& world, engine::Object* parent) {
   Panel& root = WindowRoot(world, parent, "Window Keys", kKeysDepth);
   Window& window = root.object().add<Window>();
-  Sprite& card = Card(world, root.object(), {900, 624});
+  Sprite& card = Card(world, root.object(), {900, 676});
   Ribbon(world, card.object(), colour::kSlate, {"Keys", "Клавиши"});
   auto& keys = root.object().add<UIWindowKeys>();
   engine::Object& c = card.object();

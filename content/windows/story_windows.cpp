@@ -97,6 +97,7 @@ void build_game_windows(engine::World& world, engine::Object* parent) {
   build_ad_coin_window(world, parent);
   build_die_window(world, parent);
   build_finish_window(world, parent);
+  build_rate_window(world, parent);
   build_pause_window(world, parent);
   build_settings_windows(world, parent);
   build_logo_screen(world, parent);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/social/accept_privacy.h"
 #include "game/ui/game_sounds.h"
 #include "game/ui/localized_label.h"
 
@@ -134,6 +135,15 @@ void Coin(engine::World& world, engine::Object& parent, Vec2 point, Vec2 positio
                               {diameter * 0.72f, diameter * 0.72f});
   rim.set_sprite("Ring");
   rim.set_color(colour::kDeepGold);
+}
+
+Button& PolicyLink(engine::World& world, engine::Object& parent, engine::Object& holder,
+                   Vec2 point, Vec2 position, Vec2 size) {
+  Button& link = RoundButton(world, parent, "Policy Button", point, position, size, colour::kSlate,
+                             {"Privacy policy", "Политика данных"});
+  link.object().find("Label")->get<Label>()->set_font_size(26);
+  link.on_click.add(&holder.add<AcceptPrivacy>(), &AcceptPrivacy::GoToPrivacyPolicy);
+  return link;
 }
 
 Button& CloseButton(engine::World& world, engine::Object& card, Window& window) {

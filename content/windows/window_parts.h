@@ -80,6 +80,11 @@ void Coin(engine::World& world, engine::Object& parent, engine::Vec2 point, engi
 // The title art on `stage` (1280 x 720 about its centre): a sword held up over the name, coins
 // around it; the two lower coins stand `lowerCoinsOut` further out (room for what is below).
 void TitleArt(engine::World& world, engine::Object& stage, float lowerCoinsOut = 0);
+// "Policy Button" under `parent`: opens the privacy policy's web page through an AcceptPrivacy
+// added to `holder`.
+engine::ui::Button& PolicyLink(engine::World& world, engine::Object& parent,
+                               engine::Object& holder, engine::Vec2 point, engine::Vec2 position,
+                               engine::Vec2 size);
 // The small "Close Button" in the card's top right corner that hides `window`.
 engine::ui::Button& CloseButton(engine::World& world, engine::Object& card,
                                 engine::ui::Window& window);

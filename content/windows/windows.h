@@ -24,6 +24,7 @@ class UIWindowKeys;
 class UIWindowPause;
 class UIWindowPrivacy;
 class UIWindowSettings;
+class RateGame;
 
 namespace content {
 
@@ -38,6 +39,9 @@ UIWindowShop& build_shop_window(engine::World& world, engine::Object* parent);
 // The HUD's shop button opens `shop`; her sword holder is emptied, for the shop puts the
 // equipped sword in her hand.
 void connect_shop(engine::World& world, UIWindowShop& shop, HUD& hud, Player& player);
+
+// The rating window with the offer that opens it after the level-complete window.
+RateGame& build_rate_window(engine::World& world, engine::Object* parent);
 
 // The windows of both scenes.
 UIWindowSettings& build_settings_window(engine::World& world, engine::Object* parent);

@@ -4,7 +4,8 @@
 //
 // The desktop version starts the opener program (xdg-open) with the address as its one
 // argument (posix_spawnp with an argument vector: no shell ever reads the address), does not
-// wait for it, and reaps it later. Only http, https and mailto addresses are opened; others
+// wait for it, and reaps it later, logging how it ended (xdg-open ends with a failure when the
+// desktop has no program for the address). Only http, https and mailto addresses are opened; others
 // (a phone store's "market:" links) are refused, so that callers fall back to a web address.
 // On a desktop, "sharing" a text puts it on the clipboard.
 
@@ -25,6 +26,8 @@ class OsServices {
   virtual bool share_text(std::string_view text) = 0;
   // Opens a new mail to `to` with the subject and body filled in; false when it cannot.
   bool compose_mail(std::string_view to, std::string_view subject, std::string_view body);
+  // Takes note of how earlier requests ended; the platform calls it once a frame.
+  virtual void poll() {}
 };
 
 // Percent-encodes everything but letters, digits and "-._~" (so a blank is "%20").
@@ -60,15 +63,26 @@ class DesktopOsServices : public OsServices {
   bool open_address(std::string_view address) override;
   // Puts the text on the clipboard; needs the window (SDL's video) to be up.
   bool share_text(std::string_view text) override;
+  // What the clipboard holds now (empty without video).
+  std::string clipboard_text() const;
+  // Reaps the openers that have ended and logs how.
+  void poll() override { reap_finished(); }
 
   // Waits for every opener started so far; returns how many did not end with success.
   int wait_for_openers();
 
  private:
+  struct Started {
+    pid_t pid;
+    std::string address;
+  };
+
   void reap_finished();
+  // Logs how the opener of `started` ended, from its wait status; true for a success.
+  bool report_end(const Started& started, int status) const;
 
   std::string opener_;
-  std::vector<pid_t> running_;
+  std::vector<Started> running_;
 };
 
 }  // namespace engine

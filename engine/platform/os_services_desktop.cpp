@@ -92,7 +92,8 @@ bool DesktopOsServices::open_address(std::string_view address) {
     log_warning("os: could not start ", opener_, ": ", std::strerror(failed));
     return false;
   }
-  running_.push_back(pid);
+  log_info("os: ", opener_, " (pid ", pid, ") opens ", address);
+  running_.push_back({pid, std::move(argument)});
   return true;
 }
 
@@ -107,23 +108,49 @@ bool DesktopOsServices::share_text(std::string_view text) {
   return true;
 }
 
+std::string DesktopOsServices::clipboard_text() const {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return {};
+  char* text = SDL_GetClipboardText();
+  std::string copy = text ? text : "";
+  SDL_free(text);
+  return copy;
+}
+
 int DesktopOsServices::wait_for_openers() {
   int failures = 0;
-  for (const pid_t pid : running_) {
+  for (const Started& started : running_) {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    pid_t waited = 0;
+    while ((waited = waitpid(started.pid, &status, 0)) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
+    if (waited != started.pid || !report_end(started, status)) ++failures;
   }
   running_.clear();
   return failures;
 }
 
 void DesktopOsServices::reap_finished() {
-  std::erase_if(running_, [](pid_t pid) {
+  std::erase_if(running_, [this](const Started& started) {
     int status = 0;
-    return waitpid(pid, &status, WNOHANG) != 0;
+    const pid_t waited = waitpid(started.pid, &status, WNOHANG);
+    if (waited == started.pid) report_end(started, status);
+    return waited != 0;
   });
+}
+
+bool DesktopOsServices::report_end(const Started& started, int status) const {
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    log_info("os: ", opener_, " (pid ", started.pid, ") opened ", started.address);
+    return true;
+  }
+  if (WIFEXITED(status)) {
+    log_warning("os: ", opener_, " (pid ", started.pid, ") could not open ", started.address,
+                ": it ended with status ", WEXITSTATUS(status));
+  } else {
+    log_warning("os: ", opener_, " (pid ", started.pid, ") was stopped by signal ",
+                WTERMSIG(status), " opening ", started.address);
+  }
+  return false;
 }
 
 }  // namespace engine

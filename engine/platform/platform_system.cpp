@@ -70,6 +70,7 @@ PlatformSystem::~PlatformSystem() {
 
 void PlatformSystem::poll_input() {
   input_.begin_frame();
+  os_->poll();
   if (!sdl_) return;
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event);

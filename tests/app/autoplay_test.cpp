@@ -85,6 +85,19 @@ TEST_F(Autoplay, ReplaysAMissionFromItsStartAfterADeath) {
   EXPECT_EQ(stored("counterLevel").first, "1");
 }
 
+TEST_F(Autoplay, SaysNoThanksToTheRatingOfferedAfterMissionThreeAndPlaysOn) {
+  const Result result = run("--headless --autoplay --level 3 --until-level 5 --seed 3 --prefs '" +
+                            prefs.string() + "'");
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  const std::size_t complete = result.out.find("mission  3  window level complete");
+  const std::size_t answer = result.out.find("rating window: no, thanks");
+  ASSERT_NE(answer, std::string::npos) << result.out;
+  EXPECT_LT(complete, answer);
+  EXPECT_LT(answer, result.out.find("mission  4  window level complete"));
+  EXPECT_EQ(stored("isNeedRate").first, "-1");
+  EXPECT_EQ(stored("counterLevel").first, "5");
+}
+
 // Deaths in the middle of every script: at step 1 of the first run, step 2 of the replay, and so
 // on; the mission still ends, and a second script of it never runs (that would be logged).
 struct DeathAtEveryStep : test::GameBinary, ::testing::WithParamInterface<int> {};

@@ -10,6 +10,7 @@
 #include "game/missions/state_point.h"
 #include "game/missions/state_wait_enemies.h"
 #include "game/missions/ui_dialog_controller.h"
+#include "game/social/rate_offer.h"
 #include "game/ui/ui_window_die.h"
 #include "game/ui/ui_window_level_complete.h"
 
@@ -74,7 +75,8 @@ void ScriptDriver::Act() {
 
 bool ScriptDriver::PressWindows() {
   const bool complete = Press<UIWindowLevelComplete>("Next Button");
-  return Press<UIWindowDie>("Replay Button") || complete;
+  const bool rating = Press<RateOffer>("No Thanks Button");
+  return Press<UIWindowDie>("Replay Button") || complete || rating;
 }
 
 void ScriptDriver::ConfirmLine() {

@@ -1,7 +1,7 @@
 #pragma once
 // Plays the running mission script in the real game scene as fast as a test can: the heroine is
 // put on each point, each line is confirmed once shown, every awaited humanoid is struck down,
-// and the windows' main buttons are pressed (Replay after a death). A test hooks `onStep` to act
+// and the windows' main buttons are pressed (Replay after a death, no thanks to a rating). A test hooks `onStep` to act
 // as each step begins.
 
 #include <functional>

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/heroine/hud_icons.h"
 #include "content/menu/menu.h"
 #include "content/windows/window_parts.h"
 #include "content/windows/windows.h"
@@ -17,6 +18,8 @@
 #include "game/ads/ads_controller.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/pref_keys.h"
+#include "game/social/rate_game.h"
+#include "game/ui/localized_label.h"
 #include "game/ui/ui_helper.h"
 #include "game/ui/ui_shop.h"
 #include "game/ui/ui_window_shop.h"
@@ -62,6 +65,8 @@ constexpr Probe kHouseAd{60, 300, colour::kNight, 250, 230, 1030, 310, colour::k
 // The wide cards (settings, keys, privacy): the card's left margin, the text of its rows.
 constexpr Probe kWideCard{212, 420, colour::kCard, 230, 140, 1050, 600, colour::kInk};
 constexpr Probe kPauseCard{380, 560, colour::kCard, 400, 195, 880, 250, colour::kInk};
+// The rating window: the card's left margin beside the stars, the question above them.
+constexpr Probe kRateCard{280, 400, colour::kCard, 300, 195, 980, 250, colour::kInk};
 // The menu: the night sky at the left, the gold title.
 constexpr Probe kMenu{40, 360, colour::kNight, 200, 220, 1080, 330, colour::kGold};
 
@@ -133,6 +138,22 @@ const Shot kShots[] = {
     {"menu", [](engine::World& world, AdNetwork&) { OpenMenu(world, 1, true); }, kMenu},
     {"menu-harder-pass", [](engine::World& world, AdNetwork&) { OpenMenu(world, 2, true); }, kMenu},
     {"privacy", [](engine::World& world, AdNetwork&) { OpenMenu(world, 1, false); }, kWideCard},
+    {"rate",
+     [](engine::World& world, AdNetwork&) {
+       engine::Object& rate = *world.find("Window Rate");
+       LocalizedLabel::ApplyAll(rate);
+       rate.get<engine::ui::Window>()->show();
+       rate.get<RateGame>()->SetStars(3);
+     },
+     kRateCard, "Window Rate/Background/Container/Rate Button"},
+    {"menu-share-notice",
+     [](engine::World& world, AdNetwork&) {
+       OpenMenu(world, 1, true);
+       engine::Object& notice = *world.find("Share Notice");
+       LocalizedLabel::ApplyAll(notice);
+       notice.get<engine::ui::AlphaTween>()->play_forward();
+     },
+     kMenu},
 };
 
 struct WindowScreens : ::testing::TestWithParam<std::tuple<Shot, bool>>, test::UiOffscreen {
@@ -144,6 +165,7 @@ struct WindowScreens : ::testing::TestWithParam<std::tuple<Shot, bool>>, test::U
 
   void SetUp() override {
     std::string why;
+    atlas = content::heroine::hud_atlas();  // the game's own pictures among the kit's
     if (!start(why)) GTEST_SKIP() << "no offscreen OpenGL on this machine: " << why;
     ::setenv("SR_ADS_APP_KEY", "0123456789abcdef0123456789abcdef0123456789abcdef", 1);
     UILinks::Clear();
