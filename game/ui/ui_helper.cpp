@@ -36,9 +36,11 @@ void UIHelper::on_create() {
 
 void UIHelper::on_start() {
   const engine::Object* parent = object().parent();
-  engine::Object* holder = parent ? parent->find(COINS_LABEL_PATH) : nullptr;
-  coinsLabel = holder ? holder->get<engine::ui::Label>() : nullptr;
-  if (!coinsLabel) engine::log_error("UIHelper: no coin label at ", COINS_LABEL_PATH);
+  if (!coinsLabelPath.empty()) {
+    engine::Object* holder = parent ? parent->find(coinsLabelPath) : nullptr;
+    coinsLabel = holder ? holder->get<engine::ui::Label>() : nullptr;
+    if (!coinsLabel) engine::log_error("UIHelper: no coin label at ", coinsLabelPath);
+  }
   coins = world().prefs().get_int(PrefKeys::COINS);
   ShowCoins();
 

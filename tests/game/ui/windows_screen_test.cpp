@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/menu/menu.h"
+#include "content/menu/menu_shop.h"
 #include "content/windows/window_parts.h"
 #include "content/windows/windows.h"
 #include "engine/platform/ads/ads.h"
@@ -69,7 +70,7 @@ constexpr Probe kMenu{40, 360, colour::kNight, 200, 220, 1080, 330, colour::kGol
 void OpenMenu(engine::World& world, int pass, bool accepted) {
   if (accepted) world.prefs().set_int(PrefKeys::PRIVACY, 1);
   GameController::Instance()->counterHardcore = pass;
-  content::build_menu_interface(world, {});
+  content::build_menu_interface(world, content::menu_shop_opener());
 }
 
 struct Shot {
