@@ -10,6 +10,7 @@
 #include "content/menu/menu.h"
 #include "content/menu/menu_shop.h"
 #include "content/school/scene.h"
+#include "content/windows/window_parts.h"
 #include "content/windows/windows.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -83,6 +84,7 @@ void build_menu(engine::World& world) {
   add_controller(world, true, kMenuPlaylist);
   UIMenuController& menu = build_menu_interface(world, menu_shop_opener());
   build_menu_shop(world, menu);
+  windows::SoundOnOpening(*menu.object().parent(), menu.object().get<engine::ui::Window>());
 }
 
 void build_game(engine::World& world) {

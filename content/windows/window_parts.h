@@ -80,6 +80,9 @@ void Coin(engine::World& world, engine::Object& parent, engine::Vec2 point, engi
 // The title art on `stage` (1280 x 720 about its centre): a sword held up over the name, coins
 // around it; the two lower coins stand `lowerCoinsOut` further out (room for what is below).
 void TitleArt(engine::World& world, engine::Object& stage, float lowerCoinsOut = 0);
+// Every window below `parent` but `page` (a scene's own page, such as the menu) plays the
+// opening sound each time it opens.
+void SoundOnOpening(engine::Object& parent, const engine::ui::Window* page = nullptr);
 // The small "Close Button" in the card's top right corner that hides `window`.
 engine::ui::Button& CloseButton(engine::World& world, engine::Object& card,
                                 engine::ui::Window& window);
