@@ -187,6 +187,23 @@ TEST_F(LiveWindow, F11FillsTheDisplayAndBringsTheWindowBackWhereItWas) {
       << ", " << game->window().place().y;
 }
 
+TEST_F(LiveWindow, LeftFullscreenItOpensFullscreenAndStillKnowsItsWindow) {
+  StartMenu();
+  if (!game) return;
+  const PixelRect windowed = game->window().place();
+  game->Key(SDL_SCANCODE_F11);
+  ASSERT_TRUE(game->window().fullscreen());
+  Close();
+  Start();
+  ASSERT_TRUE(game);
+  const PixelRect display = game->Display();
+  EXPECT_TRUE(game->window().fullscreen());
+  EXPECT_TRUE(game->FramesUntil([&] {
+    return game->input().window().size == PixelSize{display.width, display.height};
+  }));
+  EXPECT_EQ(game->window().place(), windowed);
+}
+
 TEST_F(LiveWindow, AWindowRememberedOffEveryDisplayOpensOnTheFirst) {
   prefs.set_int(PrefKeys::WINDOW_X, -9000);
   prefs.set_int(PrefKeys::WINDOW_Y, -9000);
