@@ -92,7 +92,9 @@ bool UIHelper::TryBuyItem(int cost) {
 }
 
 int UIHelper::GetCoinsForAd() const {
-  const int level = UILinks::PlayerLevel ? UILinks::PlayerLevel() : 1;
+  int level = UILinks::PlayerLevel ? UILinks::PlayerLevel() : 0;
+  // No heroine here (the menu's shop): the level she has reached, as the game will set her up.
+  if (level <= 0) level = std::max(1, world().prefs().get_int(PrefKeys::LEVEL));
   const GameController* game = GameController::Instance();
   const int pass = game ? game->counterHardcore : 1;
   return Clamped(std::int64_t{level} * pass * 300);

@@ -37,7 +37,8 @@ class UIHelper : public engine::Component, public engine::Singleton<UIHelper> {
   void AddCoin(int coinsToAdd);
   // Pays `cost` when the balance covers it; nothing is stored here.
   bool TryBuyItem(int cost);
-  // Coins paid for one rewarded ad: heroine level x pass x 300.
+  // Coins paid for one rewarded ad: heroine level x pass x 300 (without her in the scene, her
+  // stored level).
   int GetCoinsForAd() const;
   // Resumes the game and pays one ad's coins (no ad is shown).
   void ClickAd();

@@ -100,6 +100,20 @@ TEST_F(MenuShop, IsUsedWithKeysAndAPad) {
   EXPECT_FALSE(Open(kShop));
 }
 
+TEST_F(MenuShop, AnAdForCoinsPaysForTheLevelTheHeroineHasReached) {
+  Start([](engine::PrefStore& p) {
+    p.set_int(PrefKeys::PRIVACY, 1);
+    p.set_int(PrefKeys::LEVEL, 4);
+    p.set_int(PrefKeys::COUNTER_HARDCORE, 2);
+  });
+  Click("Menu/Buttons/Shop Button");
+  Buy(kSwords, 1).click();  // more than the empty purse holds
+  Frames(15);
+  ASSERT_TRUE(Open("Window Enough"));
+  EXPECT_EQ(At<engine::ui::Label>("Window Enough/Background/Container/Ok Button/Label").text(),
+            " + 2,4 K");
+}
+
 TEST_F(MenuShop, StaysShutUnderThePrivacyNotice) {
   Start();
   ASSERT_TRUE(Open("Window Privacy"));
