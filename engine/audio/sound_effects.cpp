@@ -149,9 +149,10 @@ AudioClip make_spell(int variant) {
     air.set(600 + 2400 * glide / 2, 1.2, kRate);
     const float breath = air.process(noise.next()).band;
     boom += (leap ? 55 + 160 * decay(t, 0.08) : 0) / kRate;
-    const float low = leap ? 0.9f * sine(boom) * decay(t, 0.25) : 0.0f;
+    const float low = leap ? 0.9f * sine(boom) * decay(t, 0.25) * float(1 - u) : 0.0f;
     return (0.45f * shimmer * (leap ? decay(t, 0.3) : 1.0f) + 0.6f * breath) *
-               hump(t, length, leap ? 0.15 : 0.6) + low;
+               hump(t, length, leap ? 0.15 : 0.6) +
+           low;
   });
 }
 

@@ -47,7 +47,7 @@ SDL_Window* create(const WindowSettings& s, const PixelRect& place, int msaa_sam
 // place asked for would put the frame, not the window, there: a window opened where it was
 // would creep down by its title bar at every start. Waits briefly (none may come: no manager).
 void wait_for_frame(SDL_Window* window) {
-  constexpr int kTries = 10;      // [Units: tries]
+  constexpr int kTries = 10;       // [Units: tries]
   constexpr Uint32 kPauseMs = 10;  // [Units: ms] between tries
   for (int i = 0; i < kTries; ++i) {
     int top = 0, left = 0, bottom = 0, right = 0;

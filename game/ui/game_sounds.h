@@ -1,8 +1,8 @@
 #pragma once
 // The game's sound effects that belong to no one object: blows landing, sword swings, spells,
-// clicks, windows opening, coins and the windows' jingles. They play on the game controller's sound player, on the
-// effects bus, so the sound volume reaches them as it reaches every other effect. Where the
-// world has no sound, no controller or no such clip, nothing plays.
+// clicks, windows opening, coins and the windows' jingles. They play on the game controller's sound
+// player, on the effects bus, so the sound volume reaches them as it reaches every other effect.
+// Where the world has no sound, no controller or no such clip, nothing plays.
 
 #include <string_view>
 

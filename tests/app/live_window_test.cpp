@@ -150,7 +150,8 @@ TEST_F(LiveWindow, AResizeReachesTheViewportAndTheMenuLaysItselfOutAnew) {
   const engine::Vec2 screen(drawable.width, drawable.height);
   EXPECT_EQ(game->ui->ui().screen_size(), screen);
   EXPECT_EQ(Menu().rect().size(), screen);
-  for (const char* button : {"Buttons/Start Button", "Buttons/Settings Button", "Buttons/Quit Button"})
+  for (const char* button :
+       {"Buttons/Start Button", "Buttons/Settings Button", "Buttons/Quit Button"})
     EXPECT_TRUE(Inside(Menu(button).rect(), screen)) << button;
 }
 

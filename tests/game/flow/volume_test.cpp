@@ -39,8 +39,8 @@ struct VolumeWorld : test::TestWorld {
   const engine::AudioClip& sound;
 
   VolumeWorld() : sound(audio.clips().add({"Step", 8000, std::vector(80000, kClip)})) {
-    for (const char* name : {"Music Menu", "Click", "Hit 1", "Hit 2", "Hit 3", "Window",
-                             "Spell Stab", "Spell Jump"})
+    for (const char* name :
+         {"Music Menu", "Click", "Hit 1", "Hit 2", "Hit 3", "Window", "Spell Stab", "Spell Jump"})
       audio.clips().add({name, 8000, std::vector(80000, kClip)});
     for (engine::FrameSystem* s : systems()) world.add_system(*s);
     prefs.set_int(PrefKeys::PRIVACY, 1);  // no notice opening at the start
@@ -101,7 +101,9 @@ struct SoundCase {
   std::function<void(VolumeWorld&)> make;
 };
 
-std::ostream& operator<<(std::ostream& out, const SoundCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const SoundCase& c) {
+  return out << c.name;
+}
 
 const SoundCase kSounds[] = {
     {"AWindowOpening", [](VolumeWorld&) { UIWindowSettings::Instance()->Open(); }},

@@ -57,7 +57,9 @@ struct PadInGame : ::testing::Test {
     Frames(1);
     for (engine::FrameSystem* s : Systems()) world.remove_system(*s);
   }
-  std::vector<engine::FrameSystem*> Systems() { return {&platform, &physics, &animation, &feed, &ui}; }
+  std::vector<engine::FrameSystem*> Systems() {
+    return {&platform, &physics, &animation, &feed, &ui};
+  }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.frame(0.02);
