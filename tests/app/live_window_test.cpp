@@ -205,7 +205,7 @@ TEST_F(LiveWindow, LeftFullscreenItOpensFullscreenAndStillKnowsItsWindow) {
   EXPECT_EQ(game->window().place(), windowed);
 }
 
-TEST_F(LiveWindow, AWindowRememberedOffEveryDisplayOpensOnTheFirst) {
+TEST_F(LiveWindow, AWindowRememberedOffEveryDisplayOpensOnTheFirstWithItsTitleBarInSight) {
   prefs.set_int(PrefKeys::WINDOW_X, -9000);
   prefs.set_int(PrefKeys::WINDOW_Y, -9000);
   prefs.set_int(PrefKeys::WINDOW_WIDTH, 1000);
@@ -214,12 +214,14 @@ TEST_F(LiveWindow, AWindowRememberedOffEveryDisplayOpensOnTheFirst) {
   if (!game) return;
   game->Frame();
   const PixelRect place = game->window().place();
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(game->sdl(), &top, &left, &bottom, &right);
   SDL_Rect usable{};
   SDL_GetDisplayUsableBounds(0, &usable);
-  EXPECT_GE(place.x, usable.x);
-  EXPECT_GE(place.y, usable.y);
-  EXPECT_LE(place.x + place.width, usable.x + usable.w);
-  EXPECT_LE(place.y + place.height, usable.y + usable.h);
+  EXPECT_GE(place.x - left, usable.x);
+  EXPECT_GE(place.y - top, usable.y);
+  EXPECT_LE(place.x + place.width + right, usable.x + usable.w);
+  EXPECT_LE(place.y + place.height + bottom, usable.y + usable.h);
 }
 
 TEST_F(LiveWindow, OpensWhereItWasAndAsLargeAsItWasWhenTheGameClosed) {

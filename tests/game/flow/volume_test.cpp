@@ -40,7 +40,8 @@ struct VolumeWorld : test::TestWorld {
 
   VolumeWorld() : sound(audio.clips().add({"Step", 8000, std::vector(80000, kClip)})) {
     for (const char* name :
-         {"Music Menu", "Click", "Hit 1", "Hit 2", "Hit 3", "Window", "Spell Stab", "Spell Jump"})
+         {"Music Menu", "Click", "Hit 1", "Hit 2", "Hit 3", "Window", "Spell Stab", "Spell Jump",
+          "Step 1", "Step 2", "Step 3", "Step 4"})
       audio.clips().add({name, 8000, std::vector(80000, kClip)});
     for (engine::FrameSystem* s : systems()) world.add_system(*s);
     prefs.set_int(PrefKeys::PRIVACY, 1);  // no notice opening at the start
@@ -118,6 +119,12 @@ const SoundCase kSounds[] = {
        content::heroine::build_heroine(w.world);
        w.frames(1);
        Player::Instance()->AttackSpellJump();
+     }},
+    {"HerFootstep",
+     [](VolumeWorld& w) {
+       content::heroine::build_heroine(w.world);
+       w.frames(1);
+       Player::Instance()->PlaySoundFootStep({.name = "PlaySoundFootStep", .weight = 1});
      }},
     {"TheDialogsConfirmKey",
      [](VolumeWorld& w) {
