@@ -29,6 +29,7 @@
 #include "game/flow/scene_index.h"
 #include "game/ui/ui_helper.h"
 #include "game/ui/ui_window_pause.h"
+#include "tests/support/keep_libraries_loaded.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ struct LiveWindow : ::testing::Test {
     std::string why;
     auto view = app::WindowView::open(app::remembered_window(prefs, false), &why);
     if (view) {
+      test::keep_libraries_loaded();
       game = std::make_unique<LiveGame>(prefs, std::move(view));
       return;
     }

@@ -6,28 +6,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <cstdlib>
 #include <string_view>
 
 #include "engine/platform/platform_system.h"
+#include "tests/support/keep_libraries_loaded.h"
 #include "tests/support/test_world.h"
 
 namespace {
-
-// Keeps every library loaded now (the GL driver among them) mapped until the program ends, so
-// that a leak report names the driver's frames and the sanitizers' suppressions can find them.
-void keep_libraries_loaded() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, std::size_t, void*) {
-        if (info->dlpi_name && info->dlpi_name[0] == '/')
-          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-      },
-      nullptr);
-}
 
 struct Window : ::testing::Test {
   std::unique_ptr<engine::Window> window;
@@ -35,7 +21,7 @@ struct Window : ::testing::Test {
   void SetUp() override {
     std::string why;
     window = engine::Window::open({.size = {320, 200}, .minimum = {160, 100}}, &why);
-    if (window) return keep_libraries_loaded();
+    if (window) return test::keep_libraries_loaded();
     const char* demand = std::getenv("SR_WINDOW_TESTS");
     if (demand && std::string_view(demand) == "required") FAIL() << "no window: " << why;
     GTEST_SKIP() << "no window here: " << why;
