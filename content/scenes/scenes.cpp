@@ -8,7 +8,9 @@
 #include "content/heroine/heroine.h"
 #include "content/heroine/hud_layout.h"
 #include "content/menu/menu.h"
+#include "content/menu/menu_shop.h"
 #include "content/school/scene.h"
+#include "content/windows/window_parts.h"
 #include "content/windows/windows.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -21,8 +23,8 @@
 #include "game/flow/scene_index.h"
 #include "game/ui/music_controller.h"
 #include "game/ui/ui_helper.h"
+#include "game/ui/ui_menu_controller.h"
 #include "game/ui/ui_window_shop.h"
-#include "engine/ui/widget.h"
 
 namespace content {
 namespace {
@@ -80,8 +82,9 @@ void add_heroine_and_interface(engine::World& world) {
 
 void build_menu(engine::World& world) {
   add_controller(world, true, kMenuPlaylist);
-  // The shop joins the menu here once it has one.
-  build_menu_interface(world, {});
+  UIMenuController& menu = build_menu_interface(world, menu_shop_opener());
+  build_menu_shop(world, menu);
+  windows::SoundOnOpening(*menu.object().parent(), menu.object().get<engine::ui::Window>());
 }
 
 void build_game(engine::World& world) {

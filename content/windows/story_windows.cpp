@@ -101,6 +101,7 @@ void build_game_windows(engine::World& world, engine::Object* parent) {
   build_pause_window(world, parent);
   build_settings_windows(world, parent);
   build_logo_screen(world, parent);
+  SoundOnOpening(*parent);
 }
 
 void build_settings_windows(engine::World& world, engine::Object* parent) {

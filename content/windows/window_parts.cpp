@@ -1,5 +1,7 @@
 #include "content/windows/window_parts.h"
 
+#include <vector>
+
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/social/accept_privacy.h"
@@ -92,6 +94,13 @@ Button& RoundButton(engine::World& world, engine::Object& parent, std::string na
   GameSounds::ClickOn(button);
   FocusMark(world, button);
   return button;
+}
+
+void SoundOnOpening(engine::Object& parent, const Window* page) {
+  std::vector<Window*> windows;
+  parent.get_all_in_children(windows);
+  for (Window* window : windows)
+    if (window != page) GameSounds::OpeningOn(*window);
 }
 
 void FocusMark(engine::World& world, Button& button) {

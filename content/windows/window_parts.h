@@ -85,6 +85,9 @@ void TitleArt(engine::World& world, engine::Object& stage, float lowerCoinsOut =
 engine::ui::Button& PolicyLink(engine::World& world, engine::Object& parent,
                                engine::Object& holder, engine::Vec2 point, engine::Vec2 position,
                                engine::Vec2 size);
+// Every window below `parent` but `page` (a scene's own page, such as the menu) plays the
+// opening sound each time it opens.
+void SoundOnOpening(engine::Object& parent, const engine::ui::Window* page = nullptr);
 // The small "Close Button" in the card's top right corner that hides `window`.
 engine::ui::Button& CloseButton(engine::World& world, engine::Object& card,
                                 engine::ui::Window& window);

@@ -129,4 +129,42 @@ AudioClip make_coins() {
   });
 }
 
+AudioClip make_spell(int variant) {
+  // A shimmer of detuned partials gliding up (the stab) or a low boom with sparkles (the leap),
+  // over breath that sweeps with it.
+  const bool leap = variant == 2;
+  const double length = leap ? 0.7 : 0.55;
+  Noise noise(700 + variant);
+  Filter air;
+  double phase[3] = {0, 0, 0};
+  double boom = 0;
+  return render(length, 0.6f, [&](double t) {
+    const double u = t / length;
+    const double glide = leap ? 1.6 - 0.6 * u : 0.6 + 1.4 * u;
+    float shimmer = 0;
+    for (int i = 0; i < 3; ++i) {
+      phase[i] += 880 * glide * (1 + 0.5 * i) * (1 + 0.004 * i) / kRate;
+      shimmer += sine(phase[i]) / float(i + 1);
+    }
+    air.set(600 + 2400 * glide / 2, 1.2, kRate);
+    const float breath = air.process(noise.next()).band;
+    boom += (leap ? 55 + 160 * decay(t, 0.08) : 0) / kRate;
+    const float low = leap ? 0.9f * sine(boom) * decay(t, 0.25) * float(1 - u) : 0.0f;
+    return (0.45f * shimmer * (leap ? decay(t, 0.3) : 1.0f) + 0.6f * breath) *
+               hump(t, length, leap ? 0.15 : 0.6) +
+           low;
+  });
+}
+
+AudioClip make_window() {
+  // A soft rising breath with a quiet bell on top, as a card slides in.
+  Noise noise(800);
+  Filter filter;
+  return render(0.24, 0.35f, [&](double t) {
+    filter.set(400 + 1600 * t / 0.24, 1.4, kRate);
+    return 0.7f * filter.process(noise.next()).band * hump(t, 0.24, 0.7) +
+           0.3f * sine(1320 * t) * decay(std::max(0.0, t - 0.12), 0.06) * float(t >= 0.12);
+  });
+}
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 //   "Step 1".."Step 4"     foot steps            "Level Complete"  a short jingle
 //   "Cry 1".."Cry 3"       the heroine's shouts  "Music Menu", "Music Fight", "Music Story",
 //   "Growl 1", "Growl 2"   the animals' shouts   "Music Search": looping music tracks
+//   "Spell Stab", "Spell Jump"  the two spells     "Window"          a window opening
 
 #include <span>
 #include <string_view>
@@ -40,6 +41,9 @@ AudioClip make_cry(int variant);
 AudioClip make_growl(int variant);
 AudioClip make_click();
 AudioClip make_coins();
+// 1: the stab, 2: the leap.
+AudioClip make_spell(int variant);
+AudioClip make_window();
 // The music as songs for the sequencer, and the clip of one.
 synth::Song level_complete_song();
 synth::Song menu_song();

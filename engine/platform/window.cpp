@@ -43,6 +43,21 @@ SDL_Window* create(const WindowSettings& s, const PixelRect& place, int msaa_sam
   return SDL_CreateWindow(s.title.c_str(), place.x, place.y, place.width, place.height, flags);
 }
 
+// A window manager frames a shown window a moment later. Until then SDL knows no borders, and a
+// place asked for would put the frame, not the window, there: a window opened where it was
+// would creep down by its title bar at every start. Waits briefly (none may come: no manager).
+void wait_for_frame(SDL_Window* window) {
+  constexpr int kTries = 10;       // [Units: tries]
+  constexpr Uint32 kPauseMs = 10;  // [Units: ms] between tries
+  for (int i = 0; i < kTries; ++i) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && (top || left))
+      return;
+    SDL_PumpEvents();  // keeps the events queued for the game
+    SDL_Delay(kPauseMs);
+  }
+}
+
 // A first start fits the whole window, its title bar and frame included, into the usable area.
 void place_frame(SDL_Window* window, const WindowSettings& s) {
   int top = 0, left = 0, bottom = 0, right = 0;
@@ -105,7 +120,12 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
   std::unique_ptr<Window> result(new Window(window, context));
   SDL_ShowWindow(window);
   // The frame is known once a window manager has put it round the shown window.
-  if (!settings.remembered) place_frame(window, settings);
+  wait_for_frame(window);
+  if (settings.remembered && place == *settings.remembered) {
+    SDL_SetWindowPosition(window, place.x, place.y);
+  } else {
+    place_frame(window, settings);
+  }
   result->windowed_ = result->place();
   if (settings.fullscreen) result->set_fullscreen(true);
   if (!result->set_swap_interval(settings.vsync ? 1 : 0) && settings.vsync)

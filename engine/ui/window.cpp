@@ -39,11 +39,13 @@ void Window::on_disable() {
 }
 
 void Window::show() {
+  const bool opening = !open();
   object().set_active(true);
   set_enabled(true);
   target_ = 1;
   fading_ = true;
   if (Widget* w = widget()) w->set_input_blocked(false);
+  if (opening) on_opening.raise();
 }
 
 void Window::hide() {

@@ -20,6 +20,8 @@ class Window : public Component {
  public:
   float fade_seconds = 0.2f;  // [Units: s] [Limit: >= 0]
   bool unscaled = true;
+  // Raised when a show begins on a window that was not open.
+  Event<> on_opening;
   Event<> on_shown;
   Event<> on_hidden;
   // The back key or button while this is the topmost open window.

@@ -40,7 +40,7 @@ void Player::on_create() {
 
 void Player::LinkToUI() {
   // Each slot finds the live heroine when it is used.
-  UILinks::PlayerLevel = [] { return Instance() ? Instance()->level : 1; };
+  UILinks::PlayerLevel = [] { return Instance() ? Instance()->level : 0; };
   UILinks::SetAttackPressed = [](bool on) {
     if (Player* p = Instance()) p->isAttackPressed = on;
   };

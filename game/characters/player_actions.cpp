@@ -5,11 +5,15 @@
 #include "game/ui/game_sounds.h"
 
 void Player::AttackSpellStab() {
-  if (_animator) _animator->set_trigger("SpellStab");
+  if (!_animator) return;
+  _animator->set_trigger("SpellStab");
+  GameSounds::Play(world(), "Spell Stab");
 }
 
 void Player::AttackSpellJump() {
-  if (_animator) _animator->set_trigger("SpellJump");
+  if (!_animator) return;
+  _animator->set_trigger("SpellJump");
+  GameSounds::Play(world(), "Spell Jump");
 }
 
 void Player::SetKiss(bool kiss) {

@@ -38,13 +38,13 @@ void GameController::on_start() {
 }
 
 void GameController::InitPlayer() {
-  Player* player = Player::Instance();
-  if (!player) return;
-  engine::PrefStore& prefs = world().prefs();
-  const int level = prefs.get_int(PrefKeys::LEVEL);
   // Her set-up keeps one order: the scene's base values (on her already), the gains of her
-  // stored level, then her equipment.
-  player->TakeStoredProgress(level == 0 ? 1 : level, prefs.get_float(PrefKeys::EXP));
+  // stored level, then her equipment. The menu's shop has no heroine to dress.
+  if (Player* player = Player::Instance()) {
+    engine::PrefStore& prefs = world().prefs();
+    const int level = prefs.get_int(PrefKeys::LEVEL);
+    player->TakeStoredProgress(level == 0 ? 1 : level, prefs.get_float(PrefKeys::EXP));
+  }
   UIShop::CreateAll(world());
 }
 

@@ -69,6 +69,7 @@ class GameController : public engine::Component, public engine::Singleton<GameCo
 
   // Sets the heroine up from the store: her level ("level", 0 reads as 1) with its gains, her
   // experience ("exp"), then the equipment the scene's shop lists put on her as they are made.
+  // A scene without her (the menu) still makes its shop lists.
   void InitPlayer();
   // Saves, then starts the mission named "Mission" + counterLevel; an unknown name is logged and
   // leaves the running mission as it was.

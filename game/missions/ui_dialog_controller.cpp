@@ -134,12 +134,13 @@ void UIDialogController::TypeWritterFinished() {
 void UIDialogController::on_tick() {
   FitText();
   const auto* platform = world().system<engine::PlatformSystem>();
-  const engine::ui::Button* confirm = button.get();
+  engine::ui::Button* confirm = button.get();
   if (!platform || !confirm || !confirm->enabled() || !confirm->object().active()) return;
   const engine::Input& input = platform->input();
+  // As the button's own click, so a key or a pad's A sounds as the mouse does.
   if (KeyBindings::WentDown(input, world().prefs(), KeyAction::Confirm) ||
       input.went_down(engine::Key::kReturn))
-    OnClickButton();
+    confirm->click();
 }
 
 // A long line on a narrow screen steps down in size until it fits its box.

@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/window.h"
 #include "game/flow/game_controller.h"
 
 namespace GameSounds {
@@ -29,6 +30,11 @@ void PlayNext(engine::World& world, std::string_view stem, int variants) {
 void ClickOn(engine::ui::Button& button) {
   engine::World& world = button.world();
   button.on_click.add(&button, [&world] { Play(world, "Click"); });
+}
+
+void OpeningOn(engine::ui::Window& window) {
+  engine::World& world = window.world();
+  window.on_opening.add(&window, [&world] { Play(world, "Window"); });
 }
 
 }  // namespace GameSounds

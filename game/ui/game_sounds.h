@@ -1,8 +1,8 @@
 #pragma once
-// The game's sound effects that belong to no one object: blows landing, sword swings, clicks,
-// coins and the windows' jingles. They play on the game controller's sound player, on the
-// effects bus, so the sound volume reaches them as it reaches every other effect. Where the
-// world has no sound, no controller or no such clip, nothing plays.
+// The game's sound effects that belong to no one object: blows landing, sword swings, spells,
+// clicks, windows opening, coins and the windows' jingles. They play on the game controller's sound
+// player, on the effects bus, so the sound volume reaches them as it reaches every other effect.
+// Where the world has no sound, no controller or no such clip, nothing plays.
 
 #include <string_view>
 
@@ -10,6 +10,7 @@ namespace engine {
 class World;
 namespace ui {
 class Button;
+class Window;
 }
 }  // namespace engine
 
@@ -22,5 +23,7 @@ void Play(engine::World& world, std::string_view name);
 void PlayNext(engine::World& world, std::string_view stem, int variants);
 // Every click of `button` plays "Click".
 void ClickOn(engine::ui::Button& button);
+// `window` plays "Window" each time it opens.
+void OpeningOn(engine::ui::Window& window);
 
 }  // namespace GameSounds

@@ -36,9 +36,11 @@ void UIHelper::on_create() {
 
 void UIHelper::on_start() {
   const engine::Object* parent = object().parent();
-  engine::Object* holder = parent ? parent->find(COINS_LABEL_PATH) : nullptr;
-  coinsLabel = holder ? holder->get<engine::ui::Label>() : nullptr;
-  if (!coinsLabel) engine::log_error("UIHelper: no coin label at ", COINS_LABEL_PATH);
+  if (!coinsLabelPath.empty()) {
+    engine::Object* holder = parent ? parent->find(coinsLabelPath) : nullptr;
+    coinsLabel = holder ? holder->get<engine::ui::Label>() : nullptr;
+    if (!coinsLabel) engine::log_error("UIHelper: no coin label at ", coinsLabelPath);
+  }
   coins = world().prefs().get_int(PrefKeys::COINS);
   ShowCoins();
 
@@ -90,7 +92,9 @@ bool UIHelper::TryBuyItem(int cost) {
 }
 
 int UIHelper::GetCoinsForAd() const {
-  const int level = UILinks::PlayerLevel ? UILinks::PlayerLevel() : 1;
+  int level = UILinks::PlayerLevel ? UILinks::PlayerLevel() : 0;
+  // No heroine here (the menu's shop): the level she has reached, as the game will set her up.
+  if (level <= 0) level = std::max(1, world().prefs().get_int(PrefKeys::LEVEL));
   const GameController* game = GameController::Instance();
   const int pass = game ? game->counterHardcore : 1;
   return Clamped(std::int64_t{level} * pass * 300);

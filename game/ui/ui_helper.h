@@ -27,6 +27,9 @@ class UIHelper : public engine::Component, public engine::Singleton<UIHelper> {
 
   // Below the parent object: the HUD's coin label.
   static constexpr const char* COINS_LABEL_PATH = "Camera/HUD/RightTop/Coins/LabelCoin";
+  // Scene data: where the balance is shown below the parent; empty in a scene without a coin
+  // label of its own (the menu, whose shop shows the balance).
+  std::string coinsLabelPath = COINS_LABEL_PATH;
 
   // A count for labels: 1,2 K, 2,7 M, 2,1 B (one digit, truncated); below 1,000 as it is.
   static std::string GetShortValue(std::int64_t count);
@@ -34,7 +37,8 @@ class UIHelper : public engine::Component, public engine::Singleton<UIHelper> {
   void AddCoin(int coinsToAdd);
   // Pays `cost` when the balance covers it; nothing is stored here.
   bool TryBuyItem(int cost);
-  // Coins paid for one rewarded ad: heroine level x pass x 300.
+  // Coins paid for one rewarded ad: heroine level x pass x 300 (without her in the scene, her
+  // stored level).
   int GetCoinsForAd() const;
   // Resumes the game and pays one ad's coins (no ad is shown).
   void ClickAd();

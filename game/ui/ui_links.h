@@ -17,7 +17,8 @@ struct HUDButtonEvents {
 };
 
 struct UILinks {
-  // Player.Instance: her level (empty: 1), her attack flag, her two spells and her respawn.
+  // Player.Instance: her level (0 or empty: no heroine in the scene), her attack flag, her two
+  // spells and her respawn.
   static inline std::function<int()> PlayerLevel;
   static inline std::function<void(bool)> SetAttackPressed;
   static inline std::function<void()> AttackSpellStab;

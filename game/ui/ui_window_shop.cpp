@@ -43,7 +43,7 @@ bool UIWindowShop::CanOpen() const {
   const engine::Object* canvas = object().parent();
   (canvas ? *canvas : object()).get_all_in_children(windows);
   for (const engine::ui::Window* w : windows)
-    if (w != window.get() && w->open()) return false;
+    if (w != window.get() && w != openOver.get() && w->open()) return false;
   return true;
 }
 

@@ -27,6 +27,9 @@ class UIWindowShop : public engine::Component, public engine::Singleton<UIWindow
   // Scene data: the buy button's face when the balance covers the price, and when not.
   engine::Vec4 affordableColour{1, 1, 1, 1};
   engine::Vec4 unaffordableColour{0.6f, 0.6f, 0.6f, 1};
+  // Scene data: the window the shop opens over (the menu's own), which is no other window
+  // whose answer comes first.
+  engine::Weak<engine::ui::Window> openOver;
 
   // Whether Open would open it now.
   bool CanOpen() const;

@@ -1,9 +1,12 @@
 #pragma once
 // Keeps every library loaded now (the GL driver among them) mapped until the program ends, so
 // that a leak report names the driver's frames and the sanitizers' suppressions can find them.
+// Call it once a window (and so the driver) is open.
 
 #include <dlfcn.h>
 #include <link.h>
+
+#include <cstddef>
 
 namespace test {
 

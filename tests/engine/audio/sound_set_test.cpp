@@ -31,9 +31,10 @@ struct Expected {
 // The short sounds: lengths as a player hears them, loud enough and never clipping.
 TEST(StockSounds, EffectsHaveTheirLengthAndAreAudibleWithoutClipping) {
   const Expected cases[] = {
-      {"Swish 1", 0.25, 0.35}, {"Hit 2", 0.25, 0.35},        {"Step 3", 0.1, 0.15},
-      {"Cry 1", 0.25, 0.4},    {"Growl 2", 0.4, 0.6},        {"Click", 0.03, 0.06},
-      {"Coins", 0.4, 0.7},     {"Level Complete", 2.0, 5.0},
+      {"Swish 1", 0.25, 0.35},  {"Hit 2", 0.25, 0.35},        {"Step 3", 0.1, 0.15},
+      {"Cry 1", 0.25, 0.4},     {"Growl 2", 0.4, 0.6},        {"Click", 0.03, 0.06},
+      {"Coins", 0.4, 0.7},      {"Level Complete", 2.0, 5.0}, {"Spell Stab", 0.45, 0.6},
+      {"Spell Jump", 0.6, 0.8}, {"Window", 0.2, 0.3},
   };
   for (const Expected& e : cases) {
     const engine::AudioClip clip = engine::make_stock_sound(e.name);
@@ -72,7 +73,7 @@ TEST(StockSounds, AnUnknownNameIsRefused) {
 }
 
 TEST(StockSounds, EveryRecipeIsNamedAndTheSameInEveryRun) {
-  EXPECT_EQ(engine::stock_sound_names().size(), 22u);
+  EXPECT_EQ(engine::stock_sound_names().size(), 25u);
   EXPECT_EQ(engine::make_stock_sound("Hit 1").samples, engine::make_stock_sound("Hit 1").samples);
   EXPECT_NE(engine::make_stock_sound("Hit 1").samples, engine::make_stock_sound("Hit 2").samples);
 }

@@ -51,6 +51,19 @@ TEST_F(WindowFixture, ShowingAShownWindowReportsAgain) {
   EXPECT_EQ(shown, 2);
 }
 
+TEST_F(WindowFixture, ReportsAnOpeningOnlyWhenItWasNotOpen) {
+  int openings = 0;
+  window.on_opening.add(this, [&openings] { ++openings; });
+  window.show();
+  EXPECT_EQ(openings, 1);  // at once, before the fade
+  frame(10);
+  window.show();
+  EXPECT_EQ(openings, 1);
+  window.hide();
+  window.show();  // reopened while it was still fading out
+  EXPECT_EQ(openings, 2);
+}
+
 TEST_F(WindowFixture, AHidingWindowTakesNoMoreClicks) {
   window.show();
   frame(10);

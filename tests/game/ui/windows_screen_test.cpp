@@ -12,6 +12,7 @@
 
 #include "content/heroine/hud_icons.h"
 #include "content/menu/menu.h"
+#include "content/menu/menu_shop.h"
 #include "content/windows/window_parts.h"
 #include "content/windows/windows.h"
 #include "engine/platform/ads/ads.h"
@@ -74,7 +75,7 @@ constexpr Probe kMenu{40, 360, colour::kNight, 200, 220, 1080, 330, colour::kGol
 void OpenMenu(engine::World& world, int pass, bool accepted) {
   if (accepted) world.prefs().set_int(PrefKeys::PRIVACY, 1);
   GameController::Instance()->counterHardcore = pass;
-  content::build_menu_interface(world, {});
+  content::build_menu_interface(world, content::menu_shop_opener());
 }
 
 struct Shot {
