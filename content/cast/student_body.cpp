@@ -84,7 +84,9 @@ struct Tailor {
     const bool suit = look.uniform == Uniform::kSuit;
     const Mat& trousers = look.uniform == Uniform::kTracksuit ? cloth : dark;
     on(thigh, Piece::kRounded, suit ? cloth : look.skirt ? skin : trousers, {0, -0.15f, 0}, {0.11f * w, 0.32f, 0.12f * w});
-    on(calf, Piece::kRounded, look.skirt ? (look.uniform == Uniform::kSailor ? white : dark) : trousers,
+    // Below the straight skirt's hem, the knees and stockings show.
+    const Mat& stocking = suit ? skin : look.uniform == Uniform::kSailor ? white : dark;
+    on(calf, Piece::kRounded, look.skirt ? stocking : trousers,
        {0, -0.14f, 0}, {0.09f * w, 0.3f, 0.1f * w});
     const Mat shoe = look.uniform == Uniform::kTracksuit ? white : paint(suit ? 0x1a1a20 : 0x4a2e22);
     on(foot, Piece::kRounded, shoe, {0, -0.015f, 0.035f},
