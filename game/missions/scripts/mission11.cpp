@@ -24,7 +24,7 @@ constexpr std::array<Standing, 4> kStanding{{
     {"Enemy/DJ-RB/Preset 4/Muscle Chick", {-17.21f, 4, 25.54f}, -22},
     {"Enemy/DJ-RB/Preset 1/Muscle Bear", {-21.01f, 4, 26.01f}, 37},
 }};
-// [Limit: whole numbers 0 to kIdleTypes - 1] the idle clips they draw from.
+// Each draws its idle clip from the first three.
 constexpr int kIdleTypes = 3;
 
 // The reactor's liquid once both pressed the button.
