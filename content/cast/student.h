@@ -1,7 +1,7 @@
 #pragma once
 // The students: small, big-headed figures on the student rig, each a person of their own by
-// hair (style and colour), uniform, build and a detail or two. Allies are students; the small
-// mutants ("EnemyChild/...") are children of the same rig with an animal's head.
+// hair (style and colour), uniform, build and a detail or two. Allies are students, and their
+// teacher in a suit on the same rig; the small mutants ("EnemyChild/...") are children of the same rig with an animal's head.
 
 #include <span>
 #include <string>
@@ -15,7 +15,8 @@ class World;
 namespace content::cast {
 
 enum class Hair { kLong, kPonytail, kTwinTails, kBob, kShort, kSpiky, kBun };
-enum class Uniform { kSailor, kBlazer, kGakuran, kTracksuit };
+// kSuit is a teacher's: a jacket over a white blouse, a lanyard with a staff card, a pencil skirt.
+enum class Uniform { kSailor, kBlazer, kGakuran, kTracksuit, kSuit };
 
 struct StudentLook {
   std::string_view name;

@@ -49,11 +49,24 @@ struct Tailor {
         for (float x : {-0.1f, 0.1f}) on(kChest, Piece::kBox, accent, {x * w, 0.06f, 0.09f}, {0.015f, 0.16f, 0.01f});
         on(kChest, Piece::kCylinder, accent, {0, 0.16f, 0}, {0.13f, 0.04f, 0.13f});
         break;
+      case Uniform::kSuit:
+        // The open jacket shows the blouse; the lanyard hangs from the neck to the staff card.
+        on(kChest, Piece::kBox, white, {0, 0.1f, 0.082f}, {0.12f, 0.16f, 0.02f});
+        for (float x : {-1.f, 1.f})
+          on(kChest, Piece::kBox, cloth, {x * 0.07f * w, 0.1f, 0.09f}, {0.035f, 0.17f, 0.015f}, {0, 0, x * 12});
+        for (float x : {-1.f, 1.f})
+          on(kChest, Piece::kBox, accent, {x * 0.03f, 0.08f, 0.096f}, {0.012f, 0.15f, 0.006f}, {0, 0, x * -10});
+        on(kSpine2, Piece::kBox, white, {0, 0.1f, 0.1f}, {0.06f, 0.08f, 0.01f});
+        on(kSpine2, Piece::kBox, accent, {0, 0.125f, 0.106f}, {0.05f, 0.015f, 0.004f});
+        break;
     }
   }
   void hips() {
     const Mat& below = look.skirt ? cloth : (look.uniform == Uniform::kTracksuit ? cloth : dark);
-    if (look.skirt) {
+    if (look.skirt && look.uniform == Uniform::kSuit) {
+      // A straight skirt: it goes on down the thighs (leg below).
+      on(kHips, Piece::kRounded, cloth, {0, -0.02f, 0}, {0.27f * w, 0.18f, 0.18f});
+    } else if (look.skirt) {
       // A tall cone whose tip hides in the waist: only its flared lower half shows.
       on(kHips, Piece::kCone, look.uniform == Uniform::kSailor ? cloth : accent, {0, 0.04f, 0}, {0.4f * w, 0.5f, 0.3f});
     } else {
@@ -68,11 +81,15 @@ struct Tailor {
     on(hand, Piece::kBall, skin, {0, -0.04f, 0}, {0.07f, 0.09f, 0.05f});
   }
   void leg(HumanoidBone thigh, HumanoidBone calf, HumanoidBone foot) {
+    const bool suit = look.uniform == Uniform::kSuit;
     const Mat& trousers = look.uniform == Uniform::kTracksuit ? cloth : dark;
-    on(thigh, Piece::kRounded, look.skirt ? skin : trousers, {0, -0.15f, 0}, {0.11f * w, 0.32f, 0.12f * w});
-    on(calf, Piece::kRounded, look.skirt ? (look.uniform == Uniform::kSailor ? white : dark) : trousers,
+    on(thigh, Piece::kRounded, suit ? cloth : look.skirt ? skin : trousers, {0, -0.15f, 0}, {0.11f * w, 0.32f, 0.12f * w});
+    // Below the straight skirt's hem, the knees and stockings show.
+    const Mat& stocking = suit ? skin : look.uniform == Uniform::kSailor ? white : dark;
+    on(calf, Piece::kRounded, look.skirt ? stocking : trousers,
        {0, -0.14f, 0}, {0.09f * w, 0.3f, 0.1f * w});
-    on(foot, Piece::kRounded, look.uniform == Uniform::kTracksuit ? white : paint(0x4a2e22), {0, -0.015f, 0.035f},
+    const Mat shoe = look.uniform == Uniform::kTracksuit ? white : paint(suit ? 0x1a1a20 : 0x4a2e22);
+    on(foot, Piece::kRounded, shoe, {0, -0.015f, 0.035f},
        {0.09f, 0.06f, 0.19f});
   }
 };

@@ -18,7 +18,7 @@ constexpr std::array<StudentLook, 11> kStudents{{
     {"Emiru", Hair::kTwinTails, 0x26324f, 0xfae0cf, 0x3a7bd5, Uniform::kBlazer, 0x3e4a3a, 0xe6b422, true, 0.96f, 0.92f, false},
     {"Goro", Hair::kShort, 0x17171c, 0xeec6a6, 0x2a2a2a, Uniform::kGakuran, 0x1b1d26, 0xd8b04a, false, 1.12f, 1.15f, false},
     {"Yua", Hair::kPonytail, 0xc9cde0, 0xf4d0b6, 0xb32a3a, Uniform::kTracksuit, 0xb8262e, 0xf4f4f4, false, 1.0f, 1.0f, false},
-    {"Ine", Hair::kBun, 0xb8402c, 0xf7d9c4, 0x6a2a1a, Uniform::kSailor, 0x1f2a48, 0xe0a030, true, 0.95f, 1.0f, false},
+    {"Ine", Hair::kBun, 0xb8402c, 0xf7d9c4, 0x6a2a1a, Uniform::kSuit, 0x4a4e5a, 0x2e6fd0, true, 1.12f, 1.0f, true},
     {"Nozomi", Hair::kBob, 0x3aa38c, 0xf3d3bb, 0x1e6e5e, Uniform::kBlazer, 0x4a4f5c, 0x3aa38c, true, 0.98f, 1.05f, true},
     {"Daigo", Hair::kSpiky, 0xe07a22, 0xe6b896, 0x4a2a10, Uniform::kBlazer, 0x2a2a30, 0x8a1e2a, false, 1.16f, 1.25f, false},
 }};

@@ -61,7 +61,14 @@ void student_face(Canvas& c, const StudentLook& s) {
     }
   }
   c.rect(kC - 4, 87, kC + 4, 89, 0xa8484a);
-  c.rect(kC - 6, 112, kC + 6, 120, s.accent);
+  if (s.uniform == cast::Uniform::kSuit) {
+    // The blouse in the open jacket, and the lanyard.
+    c.triangle({kC - 14, 110}, {kC + 14, 110}, {kC, 128}, 0xf4f4f0);
+    c.rect(kC - 11, 112, kC - 9, 128, s.accent);
+    c.rect(kC + 9, 112, kC + 11, 128, s.accent);
+  } else {
+    c.rect(kC - 6, 112, kC + 6, 120, s.accent);
+  }
 }
 
 struct Ears {

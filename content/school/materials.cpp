@@ -5,7 +5,8 @@ namespace {
 
 constexpr glm::vec3 kNoGlow{0, 0, 0};
 
-// Warm daylight colours: cream plaster, honey wood, pale green boards; the reactors glow green.
+// Warm daylight colours: cream plaster, honey wood, pale green boards; the first reactor glows
+// green, the last one red.
 const Material kMaterials[] = {
     {"facade", {0.93f, 0.86f, 0.74f}, kNoGlow, 1},
     {"plaster", {0.96f, 0.94f, 0.88f}, kNoGlow, 1},
@@ -60,6 +61,9 @@ const Material kMaterials[] = {
     {"sack", {0.78f, 0.7f, 0.5f}, kNoGlow, 1},
     {"reactor steel", {0.55f, 0.6f, 0.65f}, kNoGlow, 1},
     {"reactor liquid", {0.3f, 0.95f, 0.4f}, {0.6f, 3.2f, 0.8f}, 0.8f},
+    // A blue liquid under a red glow that takes its blue away: switched off (the glow's red and
+    // green taken away instead), it shows blue.
+    {"red reactor liquid", {0.3f, 0.3f, 1.0f}, {3.0f, -0.2f, -1.2f}, 0.8f},
     {"warning stripe", {0.95f, 0.8f, 0.1f}, kNoGlow, 1},
     {"pill bottle", {0.95f, 0.55f, 0.2f}, kNoGlow, 1},
     {"pill cap", {0.98f, 0.98f, 0.98f}, kNoGlow, 1},

@@ -12,7 +12,7 @@ namespace content::school {
 struct Material {
   std::string_view name;
   glm::vec3 colour;    // base colour, sRGB in [0, 1]
-  glm::vec3 emission;  // [Limit: >= 0] zero for a surface that does not glow
+  glm::vec3 emission;  // zero for a surface that does not glow; a part below 0 takes light away
   float opacity;       // [Limit: 0 to 1] below 1 for glass
 };
 

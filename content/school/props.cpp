@@ -39,10 +39,10 @@ const Part kReactorNine[] = {
     {B, {0, 0.5f, 0.72f}, {0.9f, 0.06f, 0.04f}, "warning stripe"},
 };
 
-// The last reactor on the concert stage: steel first, its liquid second.
+// The last reactor on the concert stage, its liquid red: steel first, its liquid second.
 const Part kReactorEleven[] = {
     {C, {0, 0.3f, 0}, {1.2f, 0.6f, 1.2f}, "reactor steel"},
-    {C, {0, 1.4f, 0}, {0.9f, 1.6f, 0.9f}, "reactor liquid"},
+    {C, {0, 1.4f, 0}, {0.9f, 1.6f, 0.9f}, "red reactor liquid"},
     {C, {0, 2.35f, 0}, {1.2f, 0.3f, 1.2f}, "reactor steel"},
     {C, {-0.75f, 1.2f, 0}, {0.14f, 2.4f, 0.14f}, "steel"},
     {C, {0.75f, 1.2f, 0}, {0.14f, 2.4f, 0.14f}, "steel"},

@@ -2,6 +2,7 @@
 // everything real.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <string>
@@ -125,6 +126,7 @@ TEST_P(DeathAtEveryStep, EachStepIsReplayedAndTheMissionStillEnds) {
 INSTANTIATE_TEST_SUITE_P(MissionsOneToThree, DeathAtEveryStep, ::testing::Values(1, 2, 3));
 INSTANTIATE_TEST_SUITE_P(MissionsFourToSix, DeathAtEveryStep, ::testing::Values(4, 5, 6));
 INSTANTIATE_TEST_SUITE_P(MissionsSevenToNine, DeathAtEveryStep, ::testing::Values(7, 8, 9));
+INSTANTIATE_TEST_SUITE_P(MissionsTenToTwelve, DeathAtEveryStep, ::testing::Values(10, 11, 12));
 
 TEST_F(Autoplay, TheHarderPassWithItsDeathsOnTheWayToThePrincipalReachesLevelFour) {
   const Result result = run("--headless --autoplay --until-level 4 --pass 2 --seed 2 --prefs '" +
@@ -134,11 +136,24 @@ TEST_F(Autoplay, TheHarderPassWithItsDeathsOnTheWayToThePrincipalReachesLevelFou
 }
 
 TEST_F(Autoplay, ARunThatLogsAnErrorEndsWithACodeAndSaysWhere) {
-  // Mission 10 has no script yet: its level is reached but never played.
-  const Result result =
-      run("--headless --autoplay --until-level 11 --level 10 --prefs '" + prefs.string() + "'");
+  {
+    engine::PrefStore store(prefs);
+    store.set_int("counterLevel", 1);
+    store.save();
+  }
+  // A store that opens as sound but refuses every write: the first save logs an error.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(prefs.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TRIGGER refuse BEFORE INSERT ON prefs "
+                         "BEGIN SELECT RAISE(ABORT, 'the store refuses writes'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const Result result = run("--headless --autoplay --until-level 2 --prefs '" + prefs.string() + "'");
   EXPECT_NE(result.exit_code, 0);
-  EXPECT_NE(result.out.find("autoplay failed: an error was logged"), std::string::npos)
+  EXPECT_NE(result.out.find("autoplay failed: an error was logged (could not save preferences"),
+            std::string::npos)
       << result.out;
 }
 

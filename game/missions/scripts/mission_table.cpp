@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "game/missions/scripts/mission1.h"
+#include "game/missions/scripts/mission10.h"
+#include "game/missions/scripts/mission11.h"
+#include "game/missions/scripts/mission12.h"
 #include "game/missions/scripts/mission2.h"
 #include "game/missions/scripts/mission3.h"
 #include "game/missions/scripts/mission4.h"
@@ -21,7 +24,7 @@ std::shared_ptr<BaseMission> Make() {
 }
 
 using Maker = std::shared_ptr<BaseMission> (*)();
-constexpr std::array<std::pair<std::string_view, Maker>, 9> kMissions{{
+constexpr std::array<std::pair<std::string_view, Maker>, 12> kMissions{{
     {"Mission1", Make<Mission1>},
     {"Mission2", Make<Mission2>},
     {"Mission3", Make<Mission3>},
@@ -31,6 +34,9 @@ constexpr std::array<std::pair<std::string_view, Maker>, 9> kMissions{{
     {"Mission7", Make<Mission7>},
     {"Mission8", Make<Mission8>},
     {"Mission9", Make<Mission9>},
+    {"Mission10", Make<Mission10>},
+    {"Mission11", Make<Mission11>},
+    {"Mission12", Make<Mission12>},
 }};
 
 }  // namespace

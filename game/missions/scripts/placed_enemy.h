@@ -14,9 +14,11 @@ struct PlacedEnemy {
   engine::Vec3 at;
   float yaw;  // [Units: degrees]
   float idleType;
+  float detectRadius = 0;  // [Units: m] 0 keeps the template's
 };
 
-// Each enemy of `table` in its order, its idle type set and its behaviour started at once.
+// Each enemy of `table` in its order, its idle type (and detection radius) set and its behaviour
+// started at once.
 template <std::size_t N>
 std::array<engine::Weak<FighterHumanoid>, N> CreateEnemies(
     MissionSteps& steps, const std::array<PlacedEnemy, N>& table) {
@@ -24,6 +26,7 @@ std::array<engine::Weak<FighterHumanoid>, N> CreateEnemies(
   for (std::size_t i = 0; i < N; ++i) {
     made[i] = steps.Enemy(table[i].path, table[i].at, table[i].yaw);
     made[i]->SetIdleType(table[i].idleType);
+    if (table[i].detectRadius > 0) made[i]->humanoidSettings->detectRadius = table[i].detectRadius;
     made[i]->Logic();
   }
   return made;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <map>
 #include <string>
 
@@ -70,7 +71,14 @@ TEST(SchoolNames, TheReactorsGlowInTheMaterialTheMissionsChange) {
   const auto eleven = material_of("M11Bio1", 1);
   ASSERT_TRUE(nine && eleven);
   EXPECT_GT(nine->emission.y, 0.0f);
-  EXPECT_GT(eleven->emission.y, 0.0f);
+  // The last reactor's liquid is red while it runs and blue once switched off (the glow the
+  // mission sets then), in full light.
+  const auto seen = [&](glm::vec3 glow) { return glm::clamp(eleven->colour + glow, 0.0f, 1.0f); };
+  const glm::vec3 running = seen(eleven->emission), off = seen({-3.2784f, -3.132f, 0});
+  EXPECT_GT(running.r, 0.9f);
+  EXPECT_LT(glm::max(running.g, running.b), 0.3f);
+  EXPECT_GT(off.b, 0.9f);
+  EXPECT_LT(glm::max(off.r, off.g), 0.1f);
 }
 
 TEST(SchoolNames, EveryMaterialAndKindNamedIsDefined) {

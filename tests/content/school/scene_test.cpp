@@ -96,7 +96,7 @@ TEST_F(BuiltSchool, DoorsAreSolidLeavesOnTheWallsLayer) {
 TEST_F(BuiltSchool, TheReactorsGlowInTheMaterialTheMissionsChange) {
   auto emission = [](engine::Object* o) { return o->get<engine::MeshRenderer>()->material->get_color("_EmissionColor"); };
   EXPECT_GT(emission(t.world.find("M9Bio")).y, 0.5f);
-  EXPECT_GT(emission(t.world.find("M11Bio1")->find("Material 1")).y, 0.5f);
+  EXPECT_GT(emission(t.world.find("M11Bio1")->find("Material 1")).x, 0.5f);
 }
 
 TEST_F(BuiltSchool, TheLevelCollidesOnTheGroundAndWallsLayers) {

@@ -18,7 +18,6 @@
 #include "game/characters/camera_player.h"
 #include "game/characters/humanoids.h"
 #include "game/characters/player.h"
-#include "game/flow/pref_keys.h"
 #include "game/missions/door_controller.h"
 #include "game/missions/state_point.h"
 #include "game/missions/scripts/mission_table.h"
@@ -30,16 +29,9 @@ namespace {
 
 using test::Beat;
 
-// [Units: s] of game time for a mission with all its replays.
-constexpr double kPlenty = 30 * 60;
-
-test::GameScene SceneAt(int level) {
-  return test::GameScene([level](engine::PrefStore& p) {
-    p.set_int(PrefKeys::COUNTER_LEVEL, level);
-  });
-}
-
-Beat Point(float x, float y, float z) { return {"point", {{x, y, z}}}; }
+using test::kPlenty;
+using test::Point;
+using test::SceneAt;
 
 const std::vector<Beat> kMission4 = {
     Point(0.5f, 0.47f, 37),

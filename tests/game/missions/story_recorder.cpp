@@ -13,6 +13,7 @@
 #include "game/characters/camera_player.h"
 #include "game/characters/helper.h"
 #include "game/characters/player.h"
+#include "game/flow/pref_keys.h"
 #include "game/missions/state_point.h"
 #include "game/missions/state_wait_enemies.h"
 #include "game/missions/ui_dialog_controller.h"
@@ -122,6 +123,12 @@ std::string StoryRecorder::Filmed() const {
         if (h->GetCameraAnchorById(id) == on) return std::to_string(id);
   return on->name();
 }
+
+GameScene SceneAt(int level) {
+  return GameScene([level](engine::PrefStore& p) { p.set_int(PrefKeys::COUNTER_LEVEL, level); });
+}
+
+Beat Point(float x, float y, float z) { return {"point", {{x, y, z}}}; }
 
 ::testing::AssertionResult SameStory(const std::vector<Beat>& seen,
                                      const std::vector<Beat>& expected, float spread) {

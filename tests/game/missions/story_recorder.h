@@ -63,6 +63,15 @@ class StoryRecorder {
   bool rewardOpen_ = false;
 };
 
+// [Units: s] of game time for a mission with all its replays.
+constexpr double kPlenty = 30 * 60;
+
+// The real game scene with the level counter at `level`.
+GameScene SceneAt(int level);
+
+// The beat of a point step at (x, y, z).
+Beat Point(float x, float y, float z);
+
 // Whether `seen` tells `expected`: the same words (a line's first words are enough), points
 // within 1 cm, enemies within `spread` metres of where they were meant to appear. A failure
 // names the first difference.
