@@ -112,6 +112,7 @@ TEST_P(DeathAtEveryStep, EachStepIsReplayedAndTheMissionStillEnds) {
 INSTANTIATE_TEST_SUITE_P(MissionsOneToThree, DeathAtEveryStep, ::testing::Values(1, 2, 3));
 INSTANTIATE_TEST_SUITE_P(MissionsFourToSix, DeathAtEveryStep, ::testing::Values(4, 5, 6));
 INSTANTIATE_TEST_SUITE_P(MissionsSevenToNine, DeathAtEveryStep, ::testing::Values(7, 8, 9));
+INSTANTIATE_TEST_SUITE_P(MissionsThirteenAndFourteen, DeathAtEveryStep, ::testing::Values(13));
 
 TEST_F(Autoplay, TheHarderPassWithItsDeathsOnTheWayToThePrincipalReachesLevelFour) {
   const Result result = run("--headless --autoplay --until-level 4 --pass 2 --seed 2 --prefs '" +

@@ -22,6 +22,13 @@ MissionSteps::MissionSteps(BaseMission& mission)
       wait(std::make_shared<StateWaitEnemies>()),
       mission_(mission) {}
 
+MissionSteps::~MissionSteps() {
+  if (Player* player = Player::Instance()) {
+    player->SetKiss(false);
+    player->SetActiveWeapon(true);
+  }
+}
+
 engine::WaitAwaiter MissionSteps::Finished(const std::shared_ptr<State>& step) {
   return engine::until([step] { return step->IsFinish(); });
 }

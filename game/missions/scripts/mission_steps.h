@@ -25,6 +25,11 @@ class FighterHumanoid;
 class MissionSteps {
  public:
   explicit MissionSteps(BaseMission& mission);
+  // A script dropped in the middle of a scene (a replay) leaves the heroine armed and not
+  // kissing.
+  ~MissionSteps();
+  MissionSteps(const MissionSteps&) = delete;
+  MissionSteps& operator=(const MissionSteps&) = delete;
 
   std::shared_ptr<StatePoint> point;
   std::shared_ptr<StateDialog> dialog;

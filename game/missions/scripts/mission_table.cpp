@@ -1,6 +1,5 @@
 #include "game/missions/scripts/mission_table.h"
 
-#include <array>
 #include <utility>
 
 #include "game/missions/scripts/mission1.h"
@@ -12,6 +11,7 @@
 #include "game/missions/scripts/mission7.h"
 #include "game/missions/scripts/mission8.h"
 #include "game/missions/scripts/mission9.h"
+#include "game/missions/scripts/mission13.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::shared_ptr<BaseMission> Make() {
 }
 
 using Maker = std::shared_ptr<BaseMission> (*)();
-constexpr std::array<std::pair<std::string_view, Maker>, 9> kMissions{{
+constexpr std::pair<std::string_view, Maker> kMissions[]{
     {"Mission1", Make<Mission1>},
     {"Mission2", Make<Mission2>},
     {"Mission3", Make<Mission3>},
@@ -31,7 +31,8 @@ constexpr std::array<std::pair<std::string_view, Maker>, 9> kMissions{{
     {"Mission7", Make<Mission7>},
     {"Mission8", Make<Mission8>},
     {"Mission9", Make<Mission9>},
-}};
+    {"Mission13", Make<Mission13>},
+};
 
 }  // namespace
 
