@@ -108,6 +108,15 @@ engine::Weak<FighterHumanoid> MissionSteps::Enemy(const std::string& path, engin
                                                   "Enemy", true);
 }
 
+engine::Weak<FighterHumanoid> MissionSteps::Boss(const std::string& path, engine::Vec3 at,
+                                                 float yaw, float healthTimes) {
+  FighterHumanoid& boss = mission_.CreateHumanoid<FighterHumanoid>(
+      path, at, {0, yaw, 0}, engine::LayerMask::of({"Player"}), "Enemy", false);
+  boss.health *= healthTimes;
+  boss.maxHealth *= healthTimes;
+  return &boss;
+}
+
 engine::Weak<engine::Object> MissionSteps::Mark(const std::string& name, engine::Vec3 at) {
   return mission_.CreateMark(name, at);
 }

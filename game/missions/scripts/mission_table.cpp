@@ -12,6 +12,8 @@
 #include "game/missions/scripts/mission8.h"
 #include "game/missions/scripts/mission9.h"
 #include "game/missions/scripts/mission13.h"
+#include "game/missions/scripts/mission14.h"
+#include "game/missions/scripts/mission15.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ constexpr std::pair<std::string_view, Maker> kMissions[]{
     {"Mission8", Make<Mission8>},
     {"Mission9", Make<Mission9>},
     {"Mission13", Make<Mission13>},
+    {"Mission14", Make<Mission14>},
+    {"Mission15", Make<Mission15>},
 };
 
 }  // namespace

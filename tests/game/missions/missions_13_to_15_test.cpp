@@ -6,12 +6,14 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/nav/navigation_system.h"
 #include "engine/scene/world.h"
 #include "game/characters/camera_player.h"
 #include "game/characters/humanoids.h"
@@ -21,6 +23,10 @@
 #include "game/missions/door_controller.h"
 #include "game/missions/state_point.h"
 #include "game/ui/ui_window_finish_game.h"
+#include "game/ui/ui_window_level_complete.h"
+#include "game/ui/ui_window_logo_screen.h"
+#include "engine/physics/layers.h"
+#include "engine/ui/widget.h"
 #include "engine/ui/window.h"
 #include "tests/game/missions/game_scene.h"
 #include "tests/game/missions/script_driver.h"
@@ -50,6 +56,35 @@ const std::vector<Beat> kMission13 = {
 };
 
 // A mission as the player meets it, played once for all the tests that look at its run.
+// Put on Daigo's spot by the driver, she has no way left: the small mutants come out on it.
+const std::vector<Beat> kMission14 = {
+    Point(0.23f, 0, 13),
+    {"Daigo@0: Rinka, what have you done?!", {}},
+    {"Daigo@3: I want to be a mutant!", {}},
+    {"Daigo@2: Now everything is ruined", {}},
+    {"Daigo@M14P1 ahead: These are minor mutants.", {}},
+    {"await", {{-0.45f, 0, 13.01f}, {0.25f, 0, 12.83f}, {0.89f, 0, 13.16f}, {0.23f, 0, 13}}},
+    Point(-20.74f, 0, 50.38f),
+    {"reward 3200", {}},
+};
+
+// Jinpei and his small mutants stand in the yard from the start; the story ends on the finish
+// window, told by its own test.
+const std::vector<Beat> kMission15 = {
+    Point(20, 0, 80),
+    {"Jinpei@8: Rinka, I’m truly impressed by your bravery.", {}},
+    {"Jinpei@9: But there’s one problem.", {}},
+    {"Yua@3: In front of us is a frog-man.", {}},
+    {"Yua@0: Rinka, are you ready to defeat this frog?", {}},
+    {"await", {{20.23f, 0, 78.46f}, {18.5f, 0, 81}, {21.4f, 0, 81}, {19.85f, 0.1f, 80}}},
+    Point(0.81f, 0, 21.65f),
+    {"Ine@0: Rinka, I knew you’d succeed!", {}},
+    {"Ine@2: Fuyuka is defeated", {}},
+    {"Emiru@1: It’s been a tough road", {}},
+    {"Ine@0: Goro is already waiting for you!", {}},
+    {"Emiru@2: Goodbye, Rinka!", {}},
+};
+
 struct Played {
   std::vector<Beat> story;
   engine::Vec3 start{0};      // the heroine as its first step began
@@ -86,7 +121,7 @@ const Played& PlayedOnce(int level) {
   return played.at(level);
 }
 
-const std::map<int, const std::vector<Beat>*> kStories = {{13, &kMission13}};
+const std::map<int, const std::vector<Beat>*> kStories = {{13, &kMission13}, {14, &kMission14}, {15, &kMission15}};
 
 class MissionStory : public ::testing::TestWithParam<int> {};
 
@@ -98,7 +133,7 @@ std::string Named(const ::testing::TestParamInfo<int>& info) {
   return "Mission" + std::to_string(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(MissionsThirteenToFifteen, MissionStory, ::testing::Values(13), Named);
+INSTANTIATE_TEST_SUITE_P(MissionsThirteenToFifteen, MissionStory, ::testing::Values(13, 14, 15), Named);
 
 void ExpectOnTheSpot(engine::Vec3 start, engine::Vec3 end, const std::string& what) {
   EXPECT_LT(glm::distance(engine::Vec2(end.x, end.z), engine::Vec2(start.x, start.z)), 0.05f) << what;
@@ -108,6 +143,8 @@ void ExpectOnTheSpot(engine::Vec3 start, engine::Vec3 end, const std::string& wh
 TEST(Handover, EachMissionPlacesTheHeroineWhereTheMissionBeforeLeftHer) {
   // Mission 12 leaves her at the door of classroom 2-1.
   ExpectOnTheSpot(PlayedOnce(13).start, {20.48f, 4, 35.6f}, "mission 12 to 13");
+  ExpectOnTheSpot(PlayedOnce(14).start, PlayedOnce(13).lastPoint, "mission 13 to 14");
+  ExpectOnTheSpot(PlayedOnce(15).start, PlayedOnce(14).lastPoint, "mission 14 to 15");
 }
 
 IdleFearHumanoid* Goro(engine::World& world) {
@@ -160,6 +197,97 @@ TEST(Mission13Kiss, SheStandsOnTheFloorFacingGoroWithoutHerSwordAndComesBackArme
   EXPECT_TRUE(back);
   EXPECT_TRUE(Player::Instance()->rightHand->active());
   EXPECT_FALSE(Player::Instance()->Animator().get_bool("IsKiss"));
+}
+
+TEST(Mission14SmallMutants, ComeOutOnTheWalkMeshAheadOfHerAndAreFilmedWhereTheyStand) {
+  test::GameScene scene = SceneAt(14);
+  scene.Frames(3);
+  ASSERT_NE(dynamic_cast<StatePoint*>(scene.controller().current.get()), nullptr);
+  std::vector<const engine::Object*> before;
+  for (const auto& root : scene.world.roots()) before.push_back(root.get());
+  // She walks out of the entrance towards Daigo until she comes within his reach.
+  const engine::Vec3 daigo{0.23f, 0, 13};
+  engine::Transform& heroine = Player::Instance()->transform();
+  engine::Vec3 at{0.3f, 0.45f, 30.5f};
+  while (scene.controller().stepsEntered == 1 && at.z > 20) {
+    heroine.set_position(at);
+    scene.Frames(1);
+    at.z -= 0.05f;
+  }
+  const engine::Vec3 touched = heroine.position();
+  scene.Frames(2);
+  std::vector<engine::Weak<AbstractHumanoid>> small;
+  for (const auto& root : scene.world.roots())
+    if (auto* h = root->get<FighterHumanoid>(); h && root->alive() && root->transform().position().y < 2 &&
+                                                std::find(before.begin(), before.end(), root.get()) == before.end())
+      small.emplace_back(h);  // made as she came near, on the ground floor
+  ASSERT_EQ(small.size(), 3u);
+  const engine::WalkMesh& mesh = *scene.navigation.walk_mesh();
+  engine::Vec3 centre{0};
+  for (const auto& h : small) {
+    const engine::Vec3 p = h->transform().position();
+    centre += p / 3.0f;
+    EXPECT_GT(glm::distance(p, touched), 3) << "on top of her";
+    EXPECT_LT(glm::distance(p, daigo), glm::distance(touched, daigo) - 2.5f) << "not on her way";
+    EXPECT_LT(glm::distance(mesh.nearest_point(p).value_or(p + engine::Vec3(9)), p), 0.1f) << "off the walk mesh";
+  }
+  // Line 3 films them from in front, at a few metres.
+  test::ScriptDriver driver(scene);
+  bool filmed = false;
+  driver.onFrame = [&] {
+    const engine::Object* shot = CameraPlayer::Instance()->FilmedFrom();
+    if (!shot || shot == &Player::Instance()->object() || (shot->parent() && shot->parent()->get<BaseHumanoid>()))
+      return;  // not a shot of a scene object
+    filmed = true;
+    const engine::Vec3 to = centre - shot->transform().position();
+    EXPECT_LT(glm::length(to), 5);
+    EXPECT_GT(glm::dot(shot->transform().forward(), glm::normalize(to)), 0.9f);
+  };
+  ASSERT_TRUE(driver.PlayUntilLevel(15, kPlenty));
+  EXPECT_TRUE(filmed);
+}
+
+TEST(Mission15End, TheLogoFadesInAndOutAndTheFinishWindowPausesTheGameWithTheLevelKept) {
+  test::GameScene scene = SceneAt(15);
+  test::ScriptDriver driver(scene);
+  const auto* logo = UIWindowLogoScreen::Instance()->object().get<engine::ui::Widget>();
+  double shown = -1, hidden = -1;  // [Units: s] of game time, as the logo crosses half
+  bool completeShown = false;
+  driver.onFrame = [&] {
+    const double now = scene.world.time().time;
+    if (shown < 0 && logo->alpha() > 0.5f) shown = now;
+    if (shown >= 0 && hidden < 0 && logo->alpha() < 0.5f) hidden = now;
+    completeShown = completeShown || UIWindowLevelComplete::Instance()->object().get<engine::ui::Window>()->open();
+  };
+  ASSERT_TRUE(driver.PlayUntil([&] { return Ended(scene, 15); }, kPlenty));
+  const double finished = scene.world.time().time;
+  ASSERT_GE(shown, 0);
+  ASSERT_GE(hidden, 0);
+  EXPECT_NEAR(hidden - shown, 4, 0.1);
+  EXPECT_NEAR(finished - hidden, 0.5, 0.1);
+  EXPECT_FALSE(completeShown);
+  EXPECT_EQ(scene.controller().counterLevel, 15);
+  EXPECT_EQ(scene.world.prefs().get_int(PrefKeys::COUNTER_LEVEL), 15);
+  scene.Frames(30);
+  EXPECT_EQ(scene.world.time().time_scale, 0);
+  EXPECT_EQ(finished, scene.world.time().time);
+}
+
+TEST(Bosses, DaigoAndJinpeiFightOnlyTheHeroineWithSeveralTimesTheHealthAndTheirBodiesStay) {
+  for (int level : {14, 15}) {
+    test::GameScene scene = SceneAt(level);
+    scene.Frames(3);
+    int bosses = 0;
+    for (const auto& root : scene.world.roots()) {
+      auto* h = root->get<FighterHumanoid>();
+      if (!h || !root->alive() || root->layer() != engine::kLayerEnemy || h->die->destroy) continue;
+      ++bosses;
+      EXPECT_EQ(h->enemyLayer, engine::LayerMask::of({"Player"})) << "mission " << level;
+      EXPECT_EQ(h->maxHealth, h->health);
+      EXPECT_EQ(h->health, 16 * scene.controller().GetMultiplier() * (level == 14 ? 6 : 7)) << "mission " << level;
+    }
+    EXPECT_EQ(bosses, 1) << "mission " << level;
+  }
 }
 
 // What a replay must rebuild: the mission's humanoids, its open doors, one marker, and a heroine
@@ -216,11 +344,18 @@ TEST_P(ReplayAfterADeath, RebuildsTheMissionFromItsFirstStepWithNothingOfTheDead
     }
     if (runs == 1 && step == death.step) test::ScriptDriver::StrikeDown(*Player::Instance());
   };
-  ASSERT_TRUE(driver.PlayUntilLevel(death.level + 1, kPlenty));
+  ASSERT_TRUE(driver.PlayUntil([&] { return Ended(scene, death.level); }, kPlenty));
   EXPECT_EQ(runs, 2);
 }
 
 // Every step: the corridor, the classroom's fight, at Goro, in his arms, sent back to the door.
+// Every step: by Jinpei, his and Yua's lines, the fight, by Ine and Emiru, their thanks.
+INSTANTIATE_TEST_SUITE_P(MissionFifteen, ReplayAfterADeath,
+                         ::testing::Values(Death{15, 1}, Death{15, 2}, Death{15, 3}, Death{15, 4},
+                                           Death{15, 5}));
+// Every step: at Daigo, his lines, the fight, sent to the yard's far corner.
+INSTANTIATE_TEST_SUITE_P(MissionFourteen, ReplayAfterADeath,
+                         ::testing::Values(Death{14, 1}, Death{14, 2}, Death{14, 3}, Death{14, 4}));
 INSTANTIATE_TEST_SUITE_P(MissionThirteen, ReplayAfterADeath,
                          ::testing::Values(Death{13, 1}, Death{13, 2}, Death{13, 3}, Death{13, 4},
                                            Death{13, 5}));
