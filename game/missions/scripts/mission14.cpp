@@ -24,8 +24,8 @@ constexpr std::array<PlacedEnemy, 3> kSmall{{
     {"EnemyChild/Cat06", {0.96f, 0.462f, 28.29f}, 180, 0},
 }};
 constexpr engine::Vec3 kSmallCentre{0.303f, 0.462f, 28.13f};
-// [Units: m] on along her walk to Daigo from where she comes within reach of him. She does so
-// in the entrance, where the group stands in the table: it would come out on top of her.
+// [Units: m] on along her walk to Daigo from where she comes within his reach: she does so in
+// the entrance, right where the group would stand.
 constexpr float kAhead = 4;
 // What films the group, moved with it.
 constexpr const char* kGroupShot = "M14P1";

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "engine/nav/navigation_system.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "game/missions/ui_dialog_controller.h"
 #include "engine/scene/world.h"
 #include "game/characters/camera_player.h"
 #include "game/characters/humanoids.h"
@@ -271,6 +274,31 @@ TEST(Mission15End, TheLogoFadesInAndOutAndTheFinishWindowPausesTheGameWithTheLev
   scene.Frames(30);
   EXPECT_EQ(scene.world.time().time_scale, 0);
   EXPECT_EQ(finished, scene.world.time().time);
+}
+
+TEST(Mission15Jinpei, IsFilmedCloseWithHisHeadAboveThePanelOnBothHisLines) {
+  test::GameScene scene = SceneAt(15);
+  scene.Frames(3);
+  Player::Instance()->transform().set_position({19, 0, 61});  // within his reach
+  const engine::Object& camera = CameraPlayer::Instance()->object();
+  for (int line = 0; line < 2; ++line) {
+    scene.Seconds(1.5);  // the camera's flight
+    const engine::Object* shot = CameraPlayer::Instance()->FilmedFrom();
+    ASSERT_NE(shot, nullptr);
+    const engine::Object& jinpei = *shot->parent();
+    ASSERT_EQ(shot, jinpei.get<BaseHumanoid>()->GetCameraAnchorById(8 + line));
+    const engine::Vec3 head = jinpei.find_descendant("head")->transform().position();
+    const engine::Vec3 eye = camera.transform().position();
+    EXPECT_LT(glm::distance(eye, head), 3) << "line " << line;
+    EXPECT_GT(glm::distance(eye, head), 0.8f) << "line " << line;
+    const engine::Vec3 seen = camera.get<engine::Camera>()->world_to_viewport(head, 16.0f / 9);
+    EXPECT_GT(seen.y, 0.32f) << "line " << line << ": under the panel";
+    EXPECT_LT(seen.y, 0.97f) << "line " << line;
+    UIDialogController& panel = *UIDialogController::Instance();
+    while (panel.IsTyping()) scene.Frames(1);
+    panel.ConfirmButton()->click();
+    scene.Frames(1);
+  }
 }
 
 TEST(Bosses, DaigoAndJinpeiFightOnlyTheHeroineWithSeveralTimesTheHealthAndTheirBodiesStay) {

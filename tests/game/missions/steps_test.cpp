@@ -1,5 +1,5 @@
-// The three mission steps in the real game scene, entered by hand: no mission class is known for
-// the stored level, so the scene runs none of its own.
+// The three mission steps in the real game scene, entered by hand: the mission the scene starts
+// is stopped and cleared away first, so that none runs of its own.
 
 #include <gtest/gtest.h>
 
@@ -24,16 +24,16 @@
 
 namespace {
 
-constexpr int kLevelWithoutMission = 15;
-
 struct Steps : ::testing::Test {
   engine::LogCapture log;
-  test::GameScene scene{[](engine::PrefStore& p) {
-    p.set_int(PrefKeys::COUNTER_LEVEL, kLevelWithoutMission);
-  }};
+  test::GameScene scene;
   Player& heroine = *Player::Instance();
 
   void SetUp() override {
+    scene.Frames(2);
+    // A level past the last has no mission class.
+    scene.controller().counterLevel = GameController::kLastLevel + 1;
+    scene.controller().RestartMission();
     scene.Frames(2);
     heroine.transform().set_position({1, 0, -1});
   }
@@ -57,9 +57,10 @@ struct Steps : ::testing::Test {
 };
 
 TEST_F(Steps, ARunWithoutAMissionClassSaysSoAndRunsNone) {
-  EXPECT_TRUE(log.contains("no mission class is named Mission15", engine::LogLevel::kError));
-  EXPECT_EQ(scene.controller().baseMission, nullptr);
+  EXPECT_TRUE(log.contains("no mission class is named Mission16", engine::LogLevel::kError));
   EXPECT_TRUE(scene.controller().currentMission.done());
+  for (const auto& root : scene.world.roots())
+    EXPECT_FALSE(root->alive() && root->get<BaseHumanoid>()) << "the stopped mission's " << root->name();
 }
 
 TEST_F(Steps, APointFinishesWhenTheHeroineWalksInAndComesBackToItsDefaults) {
