@@ -138,8 +138,9 @@ TEST_F(LastMissions, DaigosFightWithADeathAtEveryStepEndsOnItsReward) {
 }
 
 TEST_F(LastMissions, TheLastMissionWithADeathAtEveryStepEndsOnTheFinishWindow) {
-  // Enough frames for the five replays and the ending, not for the next pass to go far.
-  const Result result = PlayWithDeaths(15, "--frames 24000");
+  // Enough frames for the five replays and the ending; too few for the next pass to go far, or
+  // for a run left on the finish window to be judged stuck.
+  const Result result = PlayWithDeaths(15, "--frames 16000");
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
   const std::size_t last = result.out.find("mission 15  struck down as step 5 begins");
   ASSERT_NE(last, std::string::npos) << result.out;
