@@ -33,22 +33,25 @@ void BaseHumanoid::on_create() {
   ListenToClips();
 }
 
-// The anchors frame a face at a student's height. A taller figure (a mutant) has them lifted to
-// its own head and drawn back by as much as its head is higher, so a close-up still shows a face.
-engine::Vec3 BaseHumanoid::AnchorFit() const {
-  constexpr float kFramedHead = 1.2f;  // [Units: m] the head height the anchors were made for
+// The anchors frame a face at a student's height; the high ones (from 1.8 m up) a tall boss's
+// face at their own height. A taller figure has each lifted to its own head and drawn back by
+// as much as its head is higher than the one the anchor was made for.
+engine::Vec3 BaseHumanoid::AnchorFit(float anchorHeight) const {
+  constexpr float kFramedHead = 1.2f;  // [Units: m] the head height most anchors were made for
+  constexpr float kHighAnchor = 1.8f;  // [Units: m] from here up, made for a head that high
+  const float framed = anchorHeight >= kHighAnchor ? anchorHeight : kFramedHead;
   const engine::Object* head = object().find_descendant("head");
   if (!head) head = object().find_descendant("Head_M");
   const float height = head ? head->transform().position().y - transform().position().y : 0;
-  if (height <= kFramedHead) return {0, 0, 1};
-  return {0, height - kFramedHead, height / kFramedHead};
+  if (height <= framed) return {0, 0, 1};
+  return {0, height - framed, height / framed};
 }
 
 void BaseHumanoid::InitCameraPosRot() {
-  const engine::Vec3 fit = AnchorFit();  // lift, and how far the anchors are drawn back
   for (int i = 0; i < Helper::CAMERA_ANCHOR_COUNT; ++i) {
     engine::Object& anchor = world().create("CameraPosRot_" + std::to_string(i));
     const PosRot& row = Helper::cameraPosRot[i];
+    const engine::Vec3 fit = AnchorFit(row.position.y);  // lift, and how far it is drawn back
     const engine::Vec3 at{row.position.x * fit.z, row.position.y + fit.y, row.position.z * fit.z};
     anchor.transform().set_pose(transform().position() + transform().rotation() * at,
                                 transform().rotation() * engine::from_euler(row.rotation));

@@ -102,7 +102,8 @@ class BaseHumanoid : public AbstractHumanoid {
   void on_tick() override;
 
  private:
-  engine::Vec3 AnchorFit() const;
+  // For an anchor `anchorHeight` above the feet: its lift, and how far it is drawn back (z).
+  engine::Vec3 AnchorFit(float anchorHeight) const;
   void InitCameraPosRot();
   void AddPhysicsAndAgent();
   void ListenToClips();

@@ -127,6 +127,41 @@ INSTANTIATE_TEST_SUITE_P(MissionsOneToThree, DeathAtEveryStep, ::testing::Values
 INSTANTIATE_TEST_SUITE_P(MissionsFourToSix, DeathAtEveryStep, ::testing::Values(4, 5, 6));
 INSTANTIATE_TEST_SUITE_P(MissionsSevenToNine, DeathAtEveryStep, ::testing::Values(7, 8, 9));
 INSTANTIATE_TEST_SUITE_P(MissionsTenToTwelve, DeathAtEveryStep, ::testing::Values(10, 11, 12));
+INSTANTIATE_TEST_SUITE_P(MissionThirteen, DeathAtEveryStep, ::testing::Values(13));
+
+// The last two missions, each with the heroine struck down at every step in turn; she is of a
+// level at which Daigo and Jinpei are beaten without other deaths.
+struct LastMissions : test::GameBinary {
+  Result PlayWithDeaths(int level, const std::string& until) {
+    {
+      engine::PrefStore store(prefs);
+      store.set_int("level", 35);
+      store.save();
+    }
+    return run("--headless --autoplay --die-at-step all --seed 3 --level " + std::to_string(level) + " " +
+               until + " --prefs '" + prefs.string() + "'");
+  }
+};
+
+TEST_F(LastMissions, DaigosFightWithADeathAtEveryStepEndsOnItsReward) {
+  const Result result = PlayWithDeaths(14, "--until-level 15");
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  // Four steps: the yard, his lines, the fight, the yard's far corner.
+  EXPECT_NE(result.out.find("mission 14  struck down as step 4 begins"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("mission 14  window level complete"), std::string::npos) << result.out;
+  EXPECT_EQ(stored("counterLevel").first, "15");
+}
+
+TEST_F(LastMissions, TheLastMissionWithADeathAtEveryStepEndsOnTheFinishWindow) {
+  // Enough frames for the five replays and the ending; too few for the next pass to go far, or
+  // for a run left on the finish window to be judged stuck.
+  const Result result = PlayWithDeaths(15, "--frames 16000");
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  const std::size_t last = result.out.find("mission 15  struck down as step 5 begins");
+  ASSERT_NE(last, std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("mission 15  window finish", last), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("mission 15  window level complete"), std::string::npos) << result.out;
+}
 
 TEST_F(Autoplay, TheHarderPassWithItsDeathsOnTheWayToThePrincipalReachesLevelFour) {
   const Result result = run("--headless --autoplay --until-level 4 --pass 2 --seed 2 --prefs '" +

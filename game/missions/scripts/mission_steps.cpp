@@ -22,6 +22,13 @@ MissionSteps::MissionSteps(BaseMission& mission)
       wait(std::make_shared<StateWaitEnemies>()),
       mission_(mission) {}
 
+MissionSteps::~MissionSteps() {
+  if (Player* player = Player::Instance()) {
+    player->SetKiss(false);
+    player->SetActiveWeapon(true);
+  }
+}
+
 engine::WaitAwaiter MissionSteps::Finished(const std::shared_ptr<State>& step) {
   return engine::until([step] { return step->IsFinish(); });
 }
@@ -99,6 +106,15 @@ engine::Weak<FighterHumanoid> MissionSteps::Enemy(const std::string& path, engin
   return mission_.CreateHumanoid<FighterHumanoid>(path, at, {0, yaw, 0},
                                                   engine::LayerMask::of({"Ally", "Player"}),
                                                   "Enemy", true);
+}
+
+engine::Weak<FighterHumanoid> MissionSteps::Boss(const std::string& path, engine::Vec3 at,
+                                                 float yaw, float healthTimes) {
+  FighterHumanoid& boss = mission_.CreateHumanoid<FighterHumanoid>(
+      path, at, {0, yaw, 0}, engine::LayerMask::of({"Player"}), "Enemy", false);
+  boss.health *= healthTimes;
+  boss.maxHealth *= healthTimes;
+  return &boss;
 }
 
 engine::Weak<engine::Object> MissionSteps::Mark(const std::string& name, engine::Vec3 at) {

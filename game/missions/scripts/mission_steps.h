@@ -25,6 +25,11 @@ class FighterHumanoid;
 class MissionSteps {
  public:
   explicit MissionSteps(BaseMission& mission);
+  // A script dropped in the middle of a scene (a replay) leaves the heroine armed and not
+  // kissing.
+  ~MissionSteps();
+  MissionSteps(const MissionSteps&) = delete;
+  MissionSteps& operator=(const MissionSteps&) = delete;
 
   std::shared_ptr<StatePoint> point;
   std::shared_ptr<StateDialog> dialog;
@@ -67,6 +72,10 @@ class MissionSteps {
   }
   // An enemy fighter: attacks allies and the heroine, removed after death.
   engine::Weak<FighterHumanoid> Enemy(const std::string& path, engine::Vec3 at, float yaw);
+  // An enemy fighter that fights the heroine only, with `healthTimes` the health of the
+  // mission's humanoids; its body stays after death.
+  engine::Weak<FighterHumanoid> Boss(const std::string& path, engine::Vec3 at, float yaw,
+                                     float healthTimes);
   // The scene object named `name`, found now; a missing one is a data error.
   engine::Object& Find(const std::string& name) const;
   // `humanoid` runs to the scene object named `mark`; nothing when it is gone.

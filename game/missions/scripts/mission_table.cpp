@@ -1,12 +1,8 @@
 #include "game/missions/scripts/mission_table.h"
 
-#include <array>
 #include <utility>
 
 #include "game/missions/scripts/mission1.h"
-#include "game/missions/scripts/mission10.h"
-#include "game/missions/scripts/mission11.h"
-#include "game/missions/scripts/mission12.h"
 #include "game/missions/scripts/mission2.h"
 #include "game/missions/scripts/mission3.h"
 #include "game/missions/scripts/mission4.h"
@@ -15,6 +11,12 @@
 #include "game/missions/scripts/mission7.h"
 #include "game/missions/scripts/mission8.h"
 #include "game/missions/scripts/mission9.h"
+#include "game/missions/scripts/mission10.h"
+#include "game/missions/scripts/mission11.h"
+#include "game/missions/scripts/mission12.h"
+#include "game/missions/scripts/mission13.h"
+#include "game/missions/scripts/mission14.h"
+#include "game/missions/scripts/mission15.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ std::shared_ptr<BaseMission> Make() {
 }
 
 using Maker = std::shared_ptr<BaseMission> (*)();
-constexpr std::array<std::pair<std::string_view, Maker>, 12> kMissions{{
+constexpr std::pair<std::string_view, Maker> kMissions[]{
     {"Mission1", Make<Mission1>},
     {"Mission2", Make<Mission2>},
     {"Mission3", Make<Mission3>},
@@ -37,7 +39,10 @@ constexpr std::array<std::pair<std::string_view, Maker>, 12> kMissions{{
     {"Mission10", Make<Mission10>},
     {"Mission11", Make<Mission11>},
     {"Mission12", Make<Mission12>},
-}};
+    {"Mission13", Make<Mission13>},
+    {"Mission14", Make<Mission14>},
+    {"Mission15", Make<Mission15>},
+};
 
 }  // namespace
 

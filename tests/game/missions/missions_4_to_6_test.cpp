@@ -257,7 +257,7 @@ TEST(StoryRunsOn, EachMissionPlacesTheHeroineWhereThePreviousOneLastSentHer) {
   // From the principal's office on, as far as the missions are scripted.
   constexpr int kFirst = 3;
   int last = kFirst;
-  while (last < 7 && CreateMission("Mission" + std::to_string(last + 1))) ++last;
+  while (last < 14 && CreateMission("Mission" + std::to_string(last + 1))) ++last;
   test::GameScene scene = SceneAt(kFirst);
   test::ScriptDriver driver(scene);
   std::map<int, engine::Vec3> starts, lastPoints;

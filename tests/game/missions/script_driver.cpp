@@ -39,14 +39,18 @@ void ScriptDriver::StrikeDown(Player& heroine) {
 }
 
 bool ScriptDriver::PlayUntilLevel(int level, double seconds) {
+  return PlayUntil([this, level] { return scene_.controller().counterLevel >= level; }, seconds);
+}
+
+bool ScriptDriver::PlayUntil(const std::function<bool()>& done, double seconds) {
   const int frames = static_cast<int>(seconds / TestWorld::kFrame);
   for (int i = 0; i < frames; ++i) {
-    if (scene_.controller().counterLevel >= level) return true;
+    if (done()) return true;
     Act();
     if (onFrame) onFrame();
     scene_.Frames(1);
   }
-  return scene_.controller().counterLevel >= level;
+  return done();
 }
 
 void ScriptDriver::Act() {

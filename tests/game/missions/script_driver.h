@@ -24,6 +24,8 @@ class ScriptDriver {
 
   // Plays until the level counter reaches `level`; false when `seconds` of game time ran out.
   bool PlayUntilLevel(int level, double seconds);
+  // Plays until `done` holds, looked at before each frame; false when `seconds` ran out.
+  bool PlayUntil(const std::function<bool()>& done, double seconds);
 
   // Health to exactly 0 through the ordinary blow.
   static void StrikeDown(AbstractHumanoid& humanoid);
