@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/autoplay_report.h"
+#include "app/coin_book.h"
 #include "engine/core/math.h"
 #include "engine/scene/frame_system.h"
 
@@ -52,6 +53,8 @@ class Autoplayer final : public engine::FrameSystem {
   // The privacy notice and the menu's start control; true while the menu is up.
   bool ClickMenu();
   bool ClickWindows();
+  // The level-complete window's reward, booked as it is taken; true while the window is up.
+  bool TakeReward();
   // True while it shops: one press a frame, then the close button.
   bool Shop();
   // True while an ad is on screen.
@@ -74,6 +77,7 @@ class Autoplayer final : public engine::FrameSystem {
   engine::World& world_;
   engine::Input& input_;
   AutoplayReport& report_;
+  CoinBook coins_;
   std::vector<engine::Vec3> corners_;
   std::size_t next_ = 0;  // the corner she heads for
   engine::Vec3 pathGoal_{1e9f};
