@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <string>
 
@@ -11,16 +12,18 @@
 
 namespace {
 
-struct Run {
+struct Story {
   const char* name;
   std::optional<int> level;  // where it starts; empty: the menu of a new story
   int until;
 };
 
-struct CoinBalance : test::GameBinary, ::testing::WithParamInterface<Run> {};
+void PrintTo(const Story& story, std::ostream* out) { *out << story.name; }
+
+struct CoinBalance : test::GameBinary, ::testing::WithParamInterface<Story> {};
 
 TEST_P(CoinBalance, TheStoredBalanceIsTheRewardsAndKillPayLessWhatWasSpent) {
-  const Run& run_case = GetParam();
+  const Story& run_case = GetParam();
   const std::string start = run_case.level ? " --level " + std::to_string(*run_case.level) : "";
   const Result result = run("--headless --autoplay --seed 4" + start + " --until-level " +
                             std::to_string(run_case.until) + " --prefs '" + prefs.string() + "'");
@@ -60,8 +63,8 @@ TEST_P(CoinBalance, TheStoredBalanceIsTheRewardsAndKillPayLessWhatWasSpent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, CoinBalance,
-    ::testing::Values(Run{"FromANewStoryToMissionTen", std::nullopt, 10},
-                      Run{"MissionsFourAndFive", 4, 6}, Run{"MissionsSevenAndEight", 7, 9}),
+    ::testing::Values(Story{"FromANewStoryToMissionTen", std::nullopt, 10},
+                      Story{"MissionsFourAndFive", 4, 6}, Story{"MissionsSevenAndEight", 7, 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
