@@ -19,6 +19,9 @@ constexpr float kTweenEpsilon = 0.001f;          // [Units: s] so a glide of 0 s
 constexpr float kSlideThinner = 0.9f;            // of the probe's radius while rising
 constexpr float kMaxLookDown = 80;               // [Units: degrees] steeper views lose the yaw
 constexpr const char* kCloseUpName = "CloseUp";  // the pose below an anchor a close-up films from
+constexpr float kReframeAfter = 0.25f;  // [Units: m] of the head's move off the framed place
+constexpr float kHeadAtRest = 0.005f;   // [Units: m] of its move in one tick
+constexpr float kReframeGlide = 0.5f;   // [Units: s]
 // [Units: degrees] Swings round a speaker's face tried in turn when her anchor's line is walled.
 constexpr float kSwings[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
 // What a close-up must not stand in: every humanoid's body.
@@ -63,6 +66,7 @@ void CameraPlayer::Turn() {
 }
 
 void CameraPlayer::on_late_tick() {
+  KeepFraming();
   const engine::Object* target = Target.get();
   if (!isCameraOnPlayer || !target) return;
   Turn();
@@ -127,6 +131,7 @@ void CameraPlayer::SaveCameraPosition() {
 
 void CameraPlayer::MoveToObject(engine::Object& toObject, float duration, bool inParent) {
   followAgain.stop();
+  filmed = {};
   isCameraOnPlayer = false;
   object().set_parent(inParent ? &toObject : nullptr, true);
   engine::Object* start = tmpCameraGameObject.get();
@@ -146,8 +151,27 @@ void CameraPlayer::MoveToCloseUp(engine::Object& anchor, const engine::Object& f
   if (!shot) shot = &world().create(kCloseUpName, &anchor);
   const ShotPose from{anchor.transform().position(), anchor.transform().rotation()};
   const ShotPose pose = MeasureFigure(figure, framed) ? FrameCloseUp(from, figure) : from;
+  // Off the shot first, so that a shot framed again is glided to, not cut to.
+  object().set_parent(nullptr, true);
   shot->transform().set_pose(pose.position, pose.rotation);
   MoveToObject(*shot, duration, true);
+  if (const engine::Object* head = HeadBone(figure)) {
+    const engine::Vec3 at = anchor.transform().inverse_transform_point(head->transform().position());
+    filmed = {&anchor, &figure, head, at, at};
+  }
+}
+
+void CameraPlayer::KeepFraming() {
+  engine::Object* anchor = filmed.anchor.get();
+  const engine::Object* figure = filmed.figure.get();
+  const engine::Object* head = filmed.head.get();
+  if (!anchor || !figure || !head || isCameraOnPlayer) return;
+  const engine::Vec3 at = anchor->transform().inverse_transform_point(head->transform().position());
+  const bool resting = glm::distance(at, filmed.lastAt) < kHeadAtRest;
+  filmed.lastAt = at;
+  // Getting up takes a moment: framed halfway, she would stand half out of the picture.
+  if (resting && glm::distance(at, filmed.framedAt) > kReframeAfter)
+    MoveToCloseUp(*anchor, *figure, kReframeGlide);
 }
 
 // The anchor's own line of sight when it has room for the frame; else the smallest swing round
@@ -200,6 +224,7 @@ const engine::Object* CameraPlayer::FilmedFrom() const {
 
 void CameraPlayer::FollowAtOnce() {
   followAgain.stop();
+  filmed = {};
   if (engine::ui::PoseTween* glide = tween.get()) glide->reset();
   object().set_parent(nullptr, true);
   if (const engine::Object* save = tmpSaveCamera.get())

@@ -141,6 +141,39 @@ TEST_F(CloseUp, NeverStandsInsideAnotherBody) {
   dialog->Exit();
 }
 
+TEST_F(CloseUp, FramesASpeakerAgainWhoGetsUpDuringHerLine) {
+  // Filmed from a standing height as her line begins in her seat, she stands up at once, as
+  // Yua does in the eighth mission: the shot is the one of a standing student, not a wide one
+  // drawn back for the seated head.
+  BaseHumanoid& standing = Student("Yua", {-1, 0.45f, 1}, 0);
+  Film(standing, 2);
+  const float near = glm::distance(Eye(), Bone(standing, "Head_M"));
+  dialog->Exit();
+  scene.world.destroy(standing.object());
+  scene.Seconds(camera.durationToPlayer + 0.5);
+
+  engine::Object& body = scene.world.instantiate("Ally/Yua");
+  auto& student = body.add<SitHumanoid>();
+  student.health = student.maxHealth = 10;  // alive, or she would not sit
+  body.set_layer(engine::kLayerAlly);
+  body.transform().set_position({-1, 0.62f, 1});
+  student.Sit(0);
+  student.Logic();
+  scene.Seconds(1);
+  scene.controller().TransitionTo(dialog);
+  dialog->Show(Dialog("Yua", "Yua", "Привет", "Hello"), student, 2, 0.5f);
+  student.transform().set_position({-1, 0.45f, 1});
+  student.Idle(1);
+  scene.Seconds(2);
+  const Vec3 head = Bone(student, "Head_M");
+  EXPECT_LT(glm::distance(Eye(), head), near * 1.2f) << "camera " << Place(Eye());
+  const engine::Camera& lens = *camera.object().get<engine::Camera>();
+  const Vec3 v = lens.world_to_viewport(head, kAspects[1]);
+  EXPECT_GT(v.y, kPanelTop) << "camera " << Place(Eye());
+  EXPECT_LT(v.y, 1 - kMargin) << "camera " << Place(Eye());
+  dialog->Exit();
+}
+
 TEST_F(CloseUp, InTheOpenKeepsTheAnchorsSideAndDirection) {
   BaseHumanoid& student = Student("Kanon", {-1, 0.45f, 1}, 0);
   for (int anchor = 0; anchor < Helper::CAMERA_ANCHOR_COUNT; ++anchor) {
