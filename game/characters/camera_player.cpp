@@ -176,7 +176,7 @@ void CameraPlayer::KeepFraming() {
 
 // The anchor's own line of sight when it has room for the frame; else the smallest swing round
 // the face that has (a speaker with her face to a wall); else the one with the most room,
-// stopped short of its wall.
+// stopped short of its wall. A side from which another body hides her face is never taken.
 ShotPose CameraPlayer::FrameCloseUp(const ShotPose& anchor, const engine::Object& figure) const {
   ShotPose roomiest = anchor;
   float room = -1;
@@ -188,7 +188,7 @@ ShotPose CameraPlayer::FrameCloseUp(const ShotPose& anchor, const engine::Object
     const float abreast = std::max(glm::dot(framed.face - eye.position, f), 0.0f);
     const bool walled = RayCast(eye.position + f * abreast, eye.position - f * back, eye.position,
                                 RayTrace.Thickness);
-    if (InABody(eye.position, figure)) continue;
+    if (InABody(eye.position, figure) || FaceHidden(eye.position, figure)) continue;
     if (!walled) return eye;
     const float away = glm::distance(eye.position, framed.face);
     if (away > room) {
@@ -207,6 +207,17 @@ bool CameraPlayer::InABody(engine::Vec3 at, const engine::Object& figure) const 
   return std::any_of(around.begin(), around.begin() + count, [&](const engine::Collider* c) {
     return &c->object() != &figure && !c->object().is_below(figure);
   });
+}
+
+bool CameraPlayer::FaceHidden(engine::Vec3 at, const engine::Object& figure) const {
+  const engine::PhysicsWorld* physics = world().system<engine::PhysicsWorld>();
+  const engine::Vec3 to = framed.face - at;
+  const float length = glm::length(to);
+  engine::CastHit hit;
+  if (!physics || length <= 0 || !physics->ray_cast(at, to / length, length, kBodies, &hit))
+    return false;
+  const engine::Object& by = hit.collider->object();
+  return &by != &figure && !by.is_below(figure);
 }
 
 ShotFrame CameraPlayer::Lens() const {

@@ -11,7 +11,7 @@
 // Costs per late tick: a sphere and a ray cast, one more of each while it rises; no allocation.
 // During a close-up, the speaker's head bone looked up.
 // A close-up, once per dialog line: the speaker's head measured, then per side tried (at most
-// 12) a pass over its points, a sphere and a ray cast and a sphere overlap.
+// 12) a pass over its points, a sphere cast, two ray casts and a sphere overlap.
 
 #include "engine/core/lifetime.h"
 #include "engine/physics/layers.h"
@@ -42,7 +42,8 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
   void LinkToPlayer();
   // A dialog close-up of `figure` from its camera anchor `anchor`: the camera glides to the
   // anchor drawn back along its line of sight until the figure's head and shoulders fit the
-  // picture, and stays attached there. Where a wall or another body is in the way, it swings
+  // picture, and stays attached there. Where a wall or another body is in the way, or a body
+  // hides her face, it swings
   // round her face to the nearest side with room; with none, it stops short of the wall.
   // A speaker who gets up, sits or crouches during her line is framed again, gliding there.
   void MoveToCloseUp(engine::Object& anchor, const engine::Object& figure, float duration);
@@ -70,6 +71,8 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
   ShotPose FrameCloseUp(const ShotPose& anchor, const engine::Object& figure) const;
   // Whether a camera at `at` would stand in a humanoid's body other than `figure`'s.
   bool InABody(engine::Vec3 at, const engine::Object& figure) const;
+  // Whether another humanoid's body stands between a camera at `at` and the framed face.
+  bool FaceHidden(engine::Vec3 at, const engine::Object& figure) const;
   // Frames the close-up again once the speaker's head has moved off the place it was framed
   // for, seen from her anchor, and come to rest.
   void KeepFraming();

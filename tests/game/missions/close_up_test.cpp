@@ -141,6 +141,28 @@ TEST_F(CloseUp, NeverStandsInsideAnotherBody) {
   dialog->Exit();
 }
 
+TEST_F(CloseUp, NeverFilmsAFaceThatAnotherBodyHides) {
+  BaseHumanoid& speaker = Student("Kanon", {-1, 0.45f, 1}, 0);
+  Film(speaker, 0);
+  const Vec3 free = Eye();
+  dialog->Exit();
+  // A friend stands halfway between her and where the shot was taken.
+  const Vec3 between = (free + speaker.transform().position()) * 0.5f;
+  BaseHumanoid& friendInTheWay = Student("Eri", {between.x, 0.45f, between.z}, 180);
+  scene.Seconds(camera.durationToPlayer + 0.5);
+  Film(speaker, 0);
+  const Vec3 head = Bone(speaker, "Head_M");
+  engine::CastHit hit;
+  const engine::LayerMask ally = engine::LayerMask::layer(engine::kLayerAlly);
+  const bool met = scene.physics.ray_cast(Eye(), glm::normalize(head - Eye()),
+                                          glm::distance(Eye(), head), ally, &hit);
+  const engine::Object* by = met ? &hit.collider->object() : nullptr;
+  const engine::Object& friendsBody = friendInTheWay.object();
+  EXPECT_FALSE(by && (by == &friendsBody || by->is_below(friendsBody))) << "camera " << Place(Eye());
+  EXPECT_GE(glm::distance(Eye(), head), kFaceAway);
+  dialog->Exit();
+}
+
 TEST_F(CloseUp, FramesASpeakerAgainWhoGetsUpDuringHerLine) {
   // Filmed from a standing height as her line begins in her seat, she stands up at once, as
   // Yua does in the eighth mission: the shot is the one of a standing student, not a wide one
