@@ -156,8 +156,8 @@ void CameraPlayer::MoveToCloseUp(engine::Object& anchor, const engine::Object& f
   shot->transform().set_pose(pose.position, pose.rotation);
   MoveToObject(*shot, duration, true);
   if (const engine::Object* head = HeadBone(figure)) {
-    const engine::Vec3 at = anchor.transform().inverse_transform_point(head->transform().position());
-    filmed = {&anchor, &figure, head, at, at};
+    const engine::Vec3 at = head->transform().position();
+    filmed = {&anchor, &figure, head, at, anchor.transform().inverse_transform_point(at), at};
   }
 }
 
@@ -166,12 +166,16 @@ void CameraPlayer::KeepFraming() {
   const engine::Object* figure = filmed.figure.get();
   const engine::Object* head = filmed.head.get();
   if (!anchor || !figure || !head || isCameraOnPlayer) return;
-  const engine::Vec3 at = anchor->transform().inverse_transform_point(head->transform().position());
+  const engine::Vec3 at = head->transform().position();
   const bool resting = glm::distance(at, filmed.lastAt) < kHeadAtRest;
   filmed.lastAt = at;
-  // Getting up takes a moment: framed halfway, she would stand half out of the picture.
-  if (resting && glm::distance(at, filmed.framedAt) > kReframeAfter)
-    MoveToCloseUp(*anchor, *figure, kReframeGlide);
+  // Getting up or running to a mark takes a while: framed on the way, she would stand half out
+  // of the picture, or beyond a wall.
+  // Seen from her anchor as well: standing up from a seat above the floor moves the head less.
+  const float moved =
+      std::max(glm::distance(at, filmed.framedAt),
+               glm::distance(anchor->transform().inverse_transform_point(at), filmed.framedIn));
+  if (resting && moved > kReframeAfter) MoveToCloseUp(*anchor, *figure, kReframeGlide);
 }
 
 // The anchor's own line of sight when it has room for the frame; else the smallest swing round

@@ -45,7 +45,8 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
   // picture, and stays attached there. Where a wall or another body is in the way, or a body
   // hides her face, it swings
   // round her face to the nearest side with room; with none, it stops short of the wall.
-  // A speaker who gets up, sits or crouches during her line is framed again, gliding there.
+  // A speaker who gets up, sits, crouches or runs elsewhere during her line is framed again
+  // where she comes to rest, gliding there.
   void MoveToCloseUp(engine::Object& anchor, const engine::Object& figure, float duration);
   // Ends any glide and follows the heroine again from this tick on, from the saved pose.
   void FollowAtOnce();
@@ -74,7 +75,7 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
   // Whether another humanoid's body stands between a camera at `at` and the framed face.
   bool FaceHidden(engine::Vec3 at, const engine::Object& figure) const;
   // Frames the close-up again once the speaker's head has moved off the place it was framed
-  // for, seen from her anchor, and come to rest.
+  // for and come to rest.
   void KeepFraming();
 
   bool isCameraOnPlayer = true;
@@ -84,11 +85,11 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
   engine::RoutineHandle followAgain;  // the delayed return to the follow of LinkToPlayer
   engine::Weak<engine::Object> tmpCameraGameObject, tmpSaveCamera;
   FramedFigure framed;  // kept so that each close-up reuses its storage
-  // The close-up filmed now: the anchor, the speaker, her head bone, where it was framed and
-  // where it was the last tick, in the anchor's own frame.
+  // The close-up filmed now: the anchor, the speaker, her head bone, where it was framed (in
+  // the world and in the anchor's frame) and where it was the last tick.
   struct Filmed {
     engine::Weak<engine::Object> anchor;
     engine::Weak<const engine::Object> figure, head;
-    engine::Vec3 framedAt{0}, lastAt{0};
+    engine::Vec3 framedAt{0}, framedIn{0}, lastAt{0};
   } filmed;
 };

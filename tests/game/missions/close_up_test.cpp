@@ -124,6 +124,17 @@ TEST_F(CloseUp, NeverFilmsFromBeyondAWallOfTheSchoolNorTooNearHerFace) {
   }
 }
 
+TEST_F(CloseUp, FramesASpeakerAgainWhereSheStopsAfterMovingDuringHerLine) {
+  // Her line begins in the open; she is then at the cafeteria's south wall, her face to it.
+  BaseHumanoid& student = Student("Fuyuka", {-23, 0.45f, kSouthWall + 4}, 180);
+  Film(student, 0);
+  student.transform().set_position({-23, 0.45f, kSouthWall + 0.45f});
+  scene.Seconds(1.5);
+  EXPECT_GT(Eye().z, kSouthWall + 0.1f) << "camera " << Place(Eye());
+  EXPECT_TRUE(SeenFromTheLens(Bone(student, "Head_M"))) << "camera " << Place(Eye());
+  dialog->Exit();
+}
+
 TEST_F(CloseUp, NeverStandsInsideAnotherBody) {
   BaseHumanoid& speaker = Student("Kanon", {-1, 0.45f, 1}, 0);
   Film(speaker, 0);
