@@ -25,7 +25,7 @@ struct CoinBalance : test::GameBinary, ::testing::WithParamInterface<Story> {};
 TEST_P(CoinBalance, TheStoredBalanceIsTheRewardsAndKillPayLessWhatWasSpent) {
   const Story& run_case = GetParam();
   const std::string start = run_case.level ? " --level " + std::to_string(*run_case.level) : "";
-  const Result result = run("--headless --autoplay --seed 4" + start + " --until-level " +
+  const Result result = run("--headless --autoplay --seed 1" + start + " --until-level " +
                             std::to_string(run_case.until) + " --prefs '" + prefs.string() + "'");
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
   EXPECT_EQ(stored("counterLevel").first, std::to_string(run_case.until));
