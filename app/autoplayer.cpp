@@ -107,12 +107,13 @@ bool Awake(const engine::Object& enemy) {
 }  // namespace
 
 Autoplayer::Autoplayer(engine::World& world, engine::Input& input, AutoplayReport& report)
-    : world_(world), input_(input), report_(report) {
+    : world_(world), input_(input), report_(report), coins_(world, report) {
   input_.pad_added(kPad, "autoplay");
   world_.add_system(*this);
   if (auto* ads = world_.system<engine::ads::AdNetwork>())
     ads->on_rewarded_finished.add(this, [this](int, std::string_view) {
       report_.note(world_, "house ad rewarded video: watched to its end");
+      coins_.ad_watched();
     });
 }
 
@@ -124,6 +125,7 @@ Autoplayer::~Autoplayer() {
 void Autoplayer::poll_input() {
   if (report_.verdict()) return;
   const float dt = world_.time().delta;
+  coins_.watch();
   Player* player = Player::Instance();
   GameController* controller = GameController::Instance();
   if (WatchAd() || ClickMenu() || AnswerRating() || ClickWindows() || Shop() || !player ||
@@ -159,7 +161,7 @@ bool Autoplayer::ClickMenu() {
 
 bool Autoplayer::ClickWindows() {
   // The ad for twice the reward when one is ready: it pays more than the plain take.
-  bool open = Press<UIWindowLevelComplete>({"Ok Button", "Next Button"});
+  bool open = TakeReward();
   wantsShop_ = wantsShop_ || open;
   open = Press<UIWindowDie>({"Replay Button"}) || open;
   open = Press<UIWindowEnough>({"Close Button"}) || open;
@@ -181,6 +183,17 @@ bool Autoplayer::AnswerRating() {
   return true;
 }
 
+bool Autoplayer::TakeReward() {
+  const UIWindowLevelComplete* window = UIWindowLevelComplete::Instance();
+  const engine::Object* ad = window ? window->object().find_descendant("Ok Button") : nullptr;
+  const bool adReady = ad && Usable(ad->get<engine::ui::Button>());
+  bool clicked = false;
+  const bool open = Press<UIWindowLevelComplete>({"Ok Button", "Next Button"}, &clicked);
+  if (clicked && adReady) coins_.ad_reward_ahead(window->CoinsPerAd());
+  if (clicked && !adReady) coins_.level_reward(window->CoinsReward());
+  return open;
+}
+
 bool Autoplayer::Shop() {
   UIWindowShop* shop = UIWindowShop::Instance();
   if (!wantsShop_ || !shop) return false;
@@ -197,10 +210,12 @@ bool Autoplayer::Shop() {
   for (UIShop* list : shop->Lists()) {
     UIItem* pick = Upgrade(*list, coins);
     if (!pick) continue;
-    if (pick->status() == UIItemStatus::Buy)
+    const bool buys = pick->status() == UIItemStatus::Buy;
+    if (buys)
       report_.note(world_, "shop: bought " + pick->item()->Name + " for " +
                                std::to_string(pick->item()->Price) + " coins, putting it on");
     pick->ActiveButton()->click();
+    if (buys) coins_.paid(pick->item()->Name, pick->item()->Price);
     return true;
   }
   if (engine::Object* close = shop->object().find_descendant("Close Button"))

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/autoplay_report.h"
+#include "app/coin_book.h"
 #include "engine/core/math.h"
 #include "engine/scene/frame_system.h"
 
@@ -56,6 +57,8 @@ class Autoplayer final : public engine::FrameSystem {
   bool ConfirmFinish();
   // The rating window: answered with no stars; true while it is up.
   bool AnswerRating();
+  // The level-complete window's reward, booked as it is taken; true while the window is up.
+  bool TakeReward();
   // True while it shops: one press a frame, then the close button.
   bool Shop();
   // True while an ad is on screen.
@@ -78,6 +81,7 @@ class Autoplayer final : public engine::FrameSystem {
   engine::World& world_;
   engine::Input& input_;
   AutoplayReport& report_;
+  CoinBook coins_;
   std::vector<engine::Vec3> corners_;
   std::size_t next_ = 0;  // the corner she heads for
   engine::Vec3 pathGoal_{1e9f};

@@ -68,6 +68,8 @@ int run(const app::Options& options) {
   if (options.offscreen)
     offscreen = std::make_unique<app::OffscreenView>(world, options.width, options.height);
   if (window) window->attach(world);
+  // With nothing to show, the UI is laid out for input only.
+  ui.ui().set_drawing(window || offscreen);
   // The game opens on the menu; --level starts that mission at once.
   world.load_scene(options.level ? SceneIndex::GAME : SceneIndex::MENU);
   if (!options.lang.empty()) {

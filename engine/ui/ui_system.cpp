@@ -133,11 +133,9 @@ void UiSystem::build_draw_list() {
 }
 
 void UiSystem::draw() {
-  if (drawing_) {
-    build_draw_list();
-  } else {
-    layout();
-  }
+  // Without drawing the layout of poll_input is the one every tick reads; nothing reads the
+  // widgets between this hook and the next frame's.
+  if (drawing_) build_draw_list();
 }
 
 }  // namespace engine::ui

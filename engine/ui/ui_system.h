@@ -63,7 +63,8 @@ class UiSystem : public FrameSystem {
 
   // Input for the next poll_input; the adapter appends to it, the system clears it.
   UiInput& input() { return input_; }
-  // Whether draw() builds a draw list (headless runs need only layout and input).
+  // Whether draw() lays out again and builds a draw list (headless runs need only the layout
+  // and input of poll_input).
   void set_drawing(bool drawing) { drawing_ = drawing; }
   const DrawList& draw_list() const { return draw_list_; }
 

@@ -19,6 +19,9 @@ constexpr float kTweenEpsilon = 0.001f;          // [Units: s] so a glide of 0 s
 constexpr float kSlideThinner = 0.9f;            // of the probe's radius while rising
 constexpr float kMaxLookDown = 80;               // [Units: degrees] steeper views lose the yaw
 constexpr const char* kCloseUpName = "CloseUp";  // the pose below an anchor a close-up films from
+constexpr float kReframeAfter = 0.25f;  // [Units: m] of the head's move off the framed place
+constexpr float kHeadAtRest = 0.005f;   // [Units: m] of its move in one tick
+constexpr float kReframeGlide = 0.5f;   // [Units: s]
 // [Units: degrees] Swings round a speaker's face tried in turn when her anchor's line is walled.
 constexpr float kSwings[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
 // What a close-up must not stand in: every humanoid's body.
@@ -63,6 +66,7 @@ void CameraPlayer::Turn() {
 }
 
 void CameraPlayer::on_late_tick() {
+  KeepFraming();
   const engine::Object* target = Target.get();
   if (!isCameraOnPlayer || !target) return;
   Turn();
@@ -127,6 +131,7 @@ void CameraPlayer::SaveCameraPosition() {
 
 void CameraPlayer::MoveToObject(engine::Object& toObject, float duration, bool inParent) {
   followAgain.stop();
+  filmed = {};
   isCameraOnPlayer = false;
   object().set_parent(inParent ? &toObject : nullptr, true);
   engine::Object* start = tmpCameraGameObject.get();
@@ -146,13 +151,36 @@ void CameraPlayer::MoveToCloseUp(engine::Object& anchor, const engine::Object& f
   if (!shot) shot = &world().create(kCloseUpName, &anchor);
   const ShotPose from{anchor.transform().position(), anchor.transform().rotation()};
   const ShotPose pose = MeasureFigure(figure, framed) ? FrameCloseUp(from, figure) : from;
+  // Off the shot first, so that a shot framed again is glided to, not cut to.
+  object().set_parent(nullptr, true);
   shot->transform().set_pose(pose.position, pose.rotation);
   MoveToObject(*shot, duration, true);
+  if (const engine::Object* head = HeadBone(figure)) {
+    const engine::Vec3 at = head->transform().position();
+    filmed = {&anchor, &figure, head, at, anchor.transform().inverse_transform_point(at), at};
+  }
+}
+
+void CameraPlayer::KeepFraming() {
+  engine::Object* anchor = filmed.anchor.get();
+  const engine::Object* figure = filmed.figure.get();
+  const engine::Object* head = filmed.head.get();
+  if (!anchor || !figure || !head || isCameraOnPlayer) return;
+  const engine::Vec3 at = head->transform().position();
+  const bool resting = glm::distance(at, filmed.lastAt) < kHeadAtRest;
+  filmed.lastAt = at;
+  // Getting up or running to a mark takes a while: framed on the way, she would stand half out
+  // of the picture, or beyond a wall.
+  // Seen from her anchor as well: standing up from a seat above the floor moves the head less.
+  const float moved =
+      std::max(glm::distance(at, filmed.framedAt),
+               glm::distance(anchor->transform().inverse_transform_point(at), filmed.framedIn));
+  if (resting && moved > kReframeAfter) MoveToCloseUp(*anchor, *figure, kReframeGlide);
 }
 
 // The anchor's own line of sight when it has room for the frame; else the smallest swing round
 // the face that has (a speaker with her face to a wall); else the one with the most room,
-// stopped short of its wall.
+// stopped short of its wall. A side from which another body hides her face is never taken.
 ShotPose CameraPlayer::FrameCloseUp(const ShotPose& anchor, const engine::Object& figure) const {
   ShotPose roomiest = anchor;
   float room = -1;
@@ -164,7 +192,7 @@ ShotPose CameraPlayer::FrameCloseUp(const ShotPose& anchor, const engine::Object
     const float abreast = std::max(glm::dot(framed.face - eye.position, f), 0.0f);
     const bool walled = RayCast(eye.position + f * abreast, eye.position - f * back, eye.position,
                                 RayTrace.Thickness);
-    if (InABody(eye.position, figure)) continue;
+    if (InABody(eye.position, figure) || FaceHidden(eye.position, figure)) continue;
     if (!walled) return eye;
     const float away = glm::distance(eye.position, framed.face);
     if (away > room) {
@@ -185,6 +213,17 @@ bool CameraPlayer::InABody(engine::Vec3 at, const engine::Object& figure) const 
   });
 }
 
+bool CameraPlayer::FaceHidden(engine::Vec3 at, const engine::Object& figure) const {
+  const engine::PhysicsWorld* physics = world().system<engine::PhysicsWorld>();
+  const engine::Vec3 to = framed.face - at;
+  const float length = glm::length(to);
+  engine::CastHit hit;
+  if (!physics || length <= 0 || !physics->ray_cast(at, to / length, length, kBodies, &hit))
+    return false;
+  const engine::Object& by = hit.collider->object();
+  return &by != &figure && !by.is_below(figure);
+}
+
 ShotFrame CameraPlayer::Lens() const {
   ShotFrame frame;
   if (const engine::Camera* camera = object().get<engine::Camera>())
@@ -200,6 +239,7 @@ const engine::Object* CameraPlayer::FilmedFrom() const {
 
 void CameraPlayer::FollowAtOnce() {
   followAgain.stop();
+  filmed = {};
   if (engine::ui::PoseTween* glide = tween.get()) glide->reset();
   object().set_parent(nullptr, true);
   if (const engine::Object* save = tmpSaveCamera.get())

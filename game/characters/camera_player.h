@@ -9,8 +9,9 @@
 // `durationToPlayer` seconds later.
 //
 // Costs per late tick: a sphere and a ray cast, one more of each while it rises; no allocation.
+// During a close-up, the speaker's head bone looked up.
 // A close-up, once per dialog line: the speaker's head measured, then per side tried (at most
-// 12) a pass over its points, a sphere and a ray cast and a sphere overlap.
+// 12) a pass over its points, a sphere cast, two ray casts and a sphere overlap.
 
 #include "engine/core/lifetime.h"
 #include "engine/physics/layers.h"
@@ -41,8 +42,11 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
   void LinkToPlayer();
   // A dialog close-up of `figure` from its camera anchor `anchor`: the camera glides to the
   // anchor drawn back along its line of sight until the figure's head and shoulders fit the
-  // picture, and stays attached there. Where a wall or another body is in the way, it swings
+  // picture, and stays attached there. Where a wall or another body is in the way, or a body
+  // hides her face, it swings
   // round her face to the nearest side with room; with none, it stops short of the wall.
+  // A speaker who gets up, sits, crouches or runs elsewhere during her line is framed again
+  // where she comes to rest, gliding there.
   void MoveToCloseUp(engine::Object& anchor, const engine::Object& figure, float duration);
   // Ends any glide and follows the heroine again from this tick on, from the saved pose.
   void FollowAtOnce();
@@ -68,6 +72,11 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
   ShotPose FrameCloseUp(const ShotPose& anchor, const engine::Object& figure) const;
   // Whether a camera at `at` would stand in a humanoid's body other than `figure`'s.
   bool InABody(engine::Vec3 at, const engine::Object& figure) const;
+  // Whether another humanoid's body stands between a camera at `at` and the framed face.
+  bool FaceHidden(engine::Vec3 at, const engine::Object& figure) const;
+  // Frames the close-up again once the speaker's head has moved off the place it was framed
+  // for and come to rest.
+  void KeepFraming();
 
   bool isCameraOnPlayer = true;
   float X = 0, Y = 0;  // [Units: degrees] yaw, and the negated tilt in -20..0
@@ -76,4 +85,11 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
   engine::RoutineHandle followAgain;  // the delayed return to the follow of LinkToPlayer
   engine::Weak<engine::Object> tmpCameraGameObject, tmpSaveCamera;
   FramedFigure framed;  // kept so that each close-up reuses its storage
+  // The close-up filmed now: the anchor, the speaker, her head bone, where it was framed (in
+  // the world and in the anchor's frame) and where it was the last tick.
+  struct Filmed {
+    engine::Weak<engine::Object> anchor;
+    engine::Weak<const engine::Object> figure, head;
+    engine::Vec3 framedAt{0}, framedIn{0}, lastAt{0};
+  } filmed;
 };

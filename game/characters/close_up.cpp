@@ -2,19 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "engine/render/mesh_renderer.h"
 
 namespace {
 
 constexpr float kNearest = 0.3f;  // [Units: m] no point of the figure comes nearer the lens
-
-const engine::Object* Bone(const engine::Object& figure, std::string_view mutant,
-                           std::string_view student) {
-  const engine::Object* bone = figure.find_descendant(mutant);
-  return bone ? bone : figure.find_descendant(student);
-}
 
 void AddCorners(const engine::Bounds& box, std::vector<engine::Vec3>& out) {
   for (int i = 0; i < 8; ++i)
@@ -38,10 +31,15 @@ float DepthToFit(engine::Vec3 at, float bottom, const ShotFrame& frame) {
 
 }  // namespace
 
+const engine::Object* HeadBone(const engine::Object& figure) {
+  const engine::Object* mutant = figure.find_descendant("head");
+  return mutant ? mutant : figure.find_descendant("Head_M");
+}
+
 bool MeasureFigure(const engine::Object& figure, FramedFigure& out) {
   out.head.clear();
   out.body.clear();
-  const engine::Object* head = Bone(figure, "head", "Head_M");
+  const engine::Object* head = HeadBone(figure);
   if (!head) return false;
   std::vector<engine::MeshRenderer*> pieces;
   head->get_all_in_children(pieces);

@@ -37,6 +37,9 @@ struct ShotPose {
   engine::Quat rotation{1, 0, 0, 0};
 };
 
+// The head bone of `figure` ("head" or "Head_M"), or null.
+const engine::Object* HeadBone(const engine::Object& figure);
+
 // Measures `figure` from its head bone ("head" or "Head_M"), the pieces drawn below it and its
 // upper arms; false when it has no head bone or nothing drawn on it.
 bool MeasureFigure(const engine::Object& figure, FramedFigure& out);

@@ -21,6 +21,9 @@ class UIWindowLevelComplete : public engine::Component,
   // Asks for a rewarded video that pays twice the reward; the window closes at once.
   void ClickAd();
   void Hide();
+  // What the window offers: the plain reward and the ad's twice the reward.
+  int CoinsReward() const { return coinsReward; }
+  int CoinsPerAd() const { return coinsPerAd; }
 
   void on_create() override;
   void on_start() override;

@@ -124,6 +124,17 @@ TEST_F(CloseUp, NeverFilmsFromBeyondAWallOfTheSchoolNorTooNearHerFace) {
   }
 }
 
+TEST_F(CloseUp, FramesASpeakerAgainWhereSheStopsAfterMovingDuringHerLine) {
+  // Her line begins in the open; she is then at the cafeteria's south wall, her face to it.
+  BaseHumanoid& student = Student("Fuyuka", {-23, 0.45f, kSouthWall + 4}, 180);
+  Film(student, 0);
+  student.transform().set_position({-23, 0.45f, kSouthWall + 0.45f});
+  scene.Seconds(1.5);
+  EXPECT_GT(Eye().z, kSouthWall + 0.1f) << "camera " << Place(Eye());
+  EXPECT_TRUE(SeenFromTheLens(Bone(student, "Head_M"))) << "camera " << Place(Eye());
+  dialog->Exit();
+}
+
 TEST_F(CloseUp, NeverStandsInsideAnotherBody) {
   BaseHumanoid& speaker = Student("Kanon", {-1, 0.45f, 1}, 0);
   Film(speaker, 0);
@@ -138,6 +149,61 @@ TEST_F(CloseUp, NeverStandsInsideAnotherBody) {
   for (int i = 0; i < count; ++i)
     EXPECT_NE(&around[i]->object(), &friendInTheWay.object()) << "camera " << Place(Eye());
   EXPECT_GE(glm::distance(Eye(), Bone(speaker, "Head_M")), kFaceAway);
+  dialog->Exit();
+}
+
+TEST_F(CloseUp, NeverFilmsAFaceThatAnotherBodyHides) {
+  BaseHumanoid& speaker = Student("Kanon", {-1, 0.45f, 1}, 0);
+  Film(speaker, 0);
+  const Vec3 free = Eye();
+  dialog->Exit();
+  // A friend stands halfway between her and where the shot was taken.
+  const Vec3 between = (free + speaker.transform().position()) * 0.5f;
+  BaseHumanoid& friendInTheWay = Student("Eri", {between.x, 0.45f, between.z}, 180);
+  scene.Seconds(camera.durationToPlayer + 0.5);
+  Film(speaker, 0);
+  const Vec3 head = Bone(speaker, "Head_M");
+  engine::CastHit hit;
+  const engine::LayerMask ally = engine::LayerMask::layer(engine::kLayerAlly);
+  const bool met = scene.physics.ray_cast(Eye(), glm::normalize(head - Eye()),
+                                          glm::distance(Eye(), head), ally, &hit);
+  const engine::Object* by = met ? &hit.collider->object() : nullptr;
+  const engine::Object& friendsBody = friendInTheWay.object();
+  EXPECT_FALSE(by && (by == &friendsBody || by->is_below(friendsBody))) << "camera " << Place(Eye());
+  EXPECT_GE(glm::distance(Eye(), head), kFaceAway);
+  dialog->Exit();
+}
+
+TEST_F(CloseUp, FramesASpeakerAgainWhoGetsUpDuringHerLine) {
+  // Filmed from a standing height as her line begins in her seat, she stands up at once, as
+  // Yua does in the eighth mission: the shot is the one of a standing student, not a wide one
+  // drawn back for the seated head.
+  BaseHumanoid& standing = Student("Yua", {-1, 0.45f, 1}, 0);
+  Film(standing, 2);
+  const float near = glm::distance(Eye(), Bone(standing, "Head_M"));
+  dialog->Exit();
+  scene.world.destroy(standing.object());
+  scene.Seconds(camera.durationToPlayer + 0.5);
+
+  engine::Object& body = scene.world.instantiate("Ally/Yua");
+  auto& student = body.add<SitHumanoid>();
+  student.health = student.maxHealth = 10;  // alive, or she would not sit
+  body.set_layer(engine::kLayerAlly);
+  body.transform().set_position({-1, 0.62f, 1});
+  student.Sit(0);
+  student.Logic();
+  scene.Seconds(1);
+  scene.controller().TransitionTo(dialog);
+  dialog->Show(Dialog("Yua", "Yua", "Привет", "Hello"), student, 2, 0.5f);
+  student.transform().set_position({-1, 0.45f, 1});
+  student.Idle(1);
+  scene.Seconds(2);
+  const Vec3 head = Bone(student, "Head_M");
+  EXPECT_LT(glm::distance(Eye(), head), near * 1.2f) << "camera " << Place(Eye());
+  const engine::Camera& lens = *camera.object().get<engine::Camera>();
+  const Vec3 v = lens.world_to_viewport(head, kAspects[1]);
+  EXPECT_GT(v.y, kPanelTop) << "camera " << Place(Eye());
+  EXPECT_LT(v.y, 1 - kMargin) << "camera " << Place(Eye());
   dialog->Exit();
 }
 
