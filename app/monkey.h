@@ -13,7 +13,8 @@
 // an error is logged, and a frame that never ends stops the program (exit 4).
 //
 // It joins the frame right after the platform's poll, as a device's events would arrive.
-// Costs per frame: a look at the hit areas when it starts a pointer gesture, nothing allocated.
+// Costs per frame: a look at the hit areas when it starts a pointer gesture; only the line of a
+// press allocates.
 
 #include <array>
 #include <cstdint>

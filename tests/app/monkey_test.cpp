@@ -79,6 +79,20 @@ TEST_F(Monkey, PressesTheNoticeMenuSettingsPauseShopAndDeathWindowsOverSeedsWith
     EXPECT_TRUE(controls.count(control)) << control;
 }
 
+TEST_F(Monkey, PressesThroughTheOpeningOfEveryMissionWithoutAFault) {
+  for (int level = 2; level <= 9; ++level) {
+    SCOPED_TRACE(level);
+    std::filesystem::remove(prefs);
+    {
+      // The notice was accepted long ago: the mission itself gets the presses.
+      engine::PrefStore store(prefs);
+      store.set_int("privacy", 1);
+      store.save();
+    }
+    ExpectSound(play(level, 400, "--level " + std::to_string(level) + " --die-at-step 2"));
+  }
+}
+
 TEST_F(Monkey, TheSameSeedPressesTheSameAndAnotherSeedOtherwise) {
   const std::string first = Presses(play(8, 400).err);
   std::filesystem::remove(prefs);
