@@ -33,9 +33,9 @@ constexpr float kUnplugChance = 1.0f / 4000;
 using engine::Key;
 
 // The keys the game reads by default, pressed more often than the rest.
-constexpr Key kGameKeys[] = {Key::kW,     Key::kA,      Key::kS,     Key::kD,     Key::kUp,
-                             Key::kDown,  Key::kLeft,   Key::kRight, Key::kC,     Key::kZ,
-                             Key::kX,     Key::kB,      Key::kSpace, Key::kReturn, Key::kEscape};
+constexpr Key kGameKeys[] = {Key::kW,    Key::kA,    Key::kS,     Key::kD,      Key::kUp,
+                             Key::kDown, Key::kLeft, Key::kRight, Key::kC,      Key::kZ,
+                             Key::kX,    Key::kB,    Key::kSpace, Key::kReturn, Key::kEscape};
 
 // Every key of the keyboard but F12, whose screenshots would be taken for real.
 std::vector<Key> AllKeys() {
@@ -117,8 +117,10 @@ void Monkey::LetGoOfExpired() {
   }
   for (Gesture& g : pointers_) {
     if (g.until != frame_) continue;
-    if (g.mouse) input_.release_mouse(g.button);
-    else input_.touch_up(g.touch, g.at);
+    if (g.mouse)
+      input_.release_mouse(g.button);
+    else
+      input_.touch_up(g.touch, g.at);
     g.until = -1;
   }
   if (pad_back_at_ == frame_) input_.pad_added(kPad, "monkey"), pad_back_at_ = -1;
@@ -130,8 +132,10 @@ void Monkey::MovePointers() {
   for (Gesture& g : pointers_) {
     if (g.until < 0 || g.velocity == engine::Vec2(0, 0)) continue;
     g.at = glm::clamp(g.at + g.velocity, engine::Vec2(0, 0), screen - 1.0f);
-    if (g.mouse) input_.move_mouse(g.at);
-    else input_.touch_move(g.touch, g.at);
+    if (g.mouse)
+      input_.move_mouse(g.at);
+    else
+      input_.touch_move(g.touch, g.at);
   }
 }
 
@@ -169,7 +173,8 @@ void Monkey::StartPointer(Gesture& g, bool mouse) {
   if (!control) {
     const engine::Vec2 screen = ui_ ? ui_->screen_size() : engine::Vec2(1280, 720);
     g.at = {random_.range(0.0f, screen.x - 1), random_.range(0.0f, screen.y - 1)};
-    if (mouse) g.button = static_cast<engine::MouseButton>(random_.range(0, engine::kMouseButtonCount));
+    if (mouse)
+      g.button = static_cast<engine::MouseButton>(random_.range(0, engine::kMouseButtonCount));
   }
   // A tap mostly; a drag moves sliders, lists, the joystick and the camera.
   const bool drag = random_.value() < (control ? 0.25f : 0.7f);
@@ -214,8 +219,9 @@ void Monkey::PressKey() {
   const bool game_key = random_.value() < 0.5f;
   free->what = game_key ? kGameKeys[random_.range(0, static_cast<int>(std::size(kGameKeys)))]
                         : Keys()[random_.range(0, static_cast<int>(Keys().size()))];
-  if (std::any_of(keys_.begin(), keys_.end(),
-                  [&](const auto& k) { return &k != &*free && k.until >= 0 && k.what == free->what; }))
+  if (std::any_of(keys_.begin(), keys_.end(), [&](const auto& k) {
+        return &k != &*free && k.until >= 0 && k.what == free->what;
+      }))
     return;
   free->until = Hold(1, 90);
   input_.press(free->what);
@@ -238,7 +244,8 @@ void Monkey::PressPadButton() {
 
 void Monkey::PushStick() {
   const auto axis = static_cast<engine::PadAxis>(random_.range(0, engine::kPadAxisCount));
-  const bool trigger = axis == engine::PadAxis::kLeftTrigger || axis == engine::PadAxis::kRightTrigger;
+  const bool trigger =
+      axis == engine::PadAxis::kLeftTrigger || axis == engine::PadAxis::kRightTrigger;
   const float value = random_.range(trigger ? 0.0f : -1.0f, 1.0f);
   input_.pad_axis(kPad, axis, value);
   sticks_.until = Hold(10, 150);
@@ -260,8 +267,10 @@ bool Monkey::PlayOn() {
   input_.cancel_quit();
   ++rounds_;
   engine::log_debug("monkey frame ", frame_, ": quit; round ", rounds_, " starts at the menu");
-  if (GameController* controller = GameController::Instance()) controller->MoveToMenu();
-  else world_.load_scene(SceneIndex::MENU);
+  if (GameController* controller = GameController::Instance())
+    controller->MoveToMenu();
+  else
+    world_.load_scene(SceneIndex::MENU);
   return true;
 }
 

@@ -102,9 +102,9 @@ class Monkey final : public engine::FrameSystem {
   std::array<Held<engine::Key>, 2> keys_{};
   std::array<Held<engine::PadButton>, 2> buttons_{};
   Held<int> sticks_;
-  std::array<Gesture, 3> pointers_{};  // the mouse, then two fingers
-  std::int64_t pad_back_at_ = -1;      // unplugged until this frame
-  std::int64_t focus_back_at_ = -1;    // out of focus until this frame
+  std::array<Gesture, 3> pointers_{};            // the mouse, then two fingers
+  std::int64_t pad_back_at_ = -1;                // unplugged until this frame
+  std::int64_t focus_back_at_ = -1;              // out of focus until this frame
   std::vector<engine::ui::HitArea*> pressable_;  // scratch of PickControl
   std::string top_window_;
   std::string last_;  // the last press, for a failed run

@@ -5,8 +5,7 @@
 
 namespace app {
 
-StallWatch::StallWatch(std::chrono::seconds limit)
-    : limit_(limit), thread_([this] { watch(); }) {}
+StallWatch::StallWatch(std::chrono::seconds limit) : limit_(limit), thread_([this] { watch(); }) {}
 
 StallWatch::~StallWatch() {
   {
@@ -31,7 +30,8 @@ void StallWatch::watch() {
       seen = frame_;
       continue;
     }
-    std::fprintf(stderr, "school-rescue: stalled: frame %lld has not ended in %lld s; before it: %s\n",
+    std::fprintf(stderr,
+                 "school-rescue: stalled: frame %lld has not ended in %lld s; before it: %s\n",
                  static_cast<long long>(frame_), static_cast<long long>(limit_.count()),
                  last_.empty() ? "nothing" : last_.c_str());
     std::fflush(stderr);

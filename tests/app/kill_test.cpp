@@ -24,9 +24,9 @@ namespace fs = std::filesystem;
 struct Killed : test::GameBinary {
   // Starts the game as run() would, without waiting for it.
   pid_t start(const std::string& arguments) {
-    const std::string command = "exec env HOME='" + home.string() +
-                                "' XDG_DATA_HOME= XDG_STATE_HOME= " + SR_GAME_BINARY + " " +
-                                arguments + " >/dev/null 2>>'" + (home / "stderr.txt").string() + "'";
+    const std::string command =
+        "exec env HOME='" + home.string() + "' XDG_DATA_HOME= XDG_STATE_HOME= " + SR_GAME_BINARY +
+        " " + arguments + " >/dev/null 2>>'" + (home / "stderr.txt").string() + "'";
     const pid_t pid = fork();
     if (pid == 0) {
       execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));

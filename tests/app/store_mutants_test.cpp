@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Mutant {
-  int file;            // mutants of one file go together, one a key
+  int file;  // mutants of one file go together, one a key
   const char* key;
   const char* sql;     // the value as an SQL literal
   const char* stored;  // what the key holds after a run ("" when not checked)
@@ -63,7 +63,8 @@ struct StoreMutants : test::GameBinary {
     ASSERT_EQ(sqlite3_open(prefs.c_str(), &db), SQLITE_OK);
     const std::string sql =
         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-        "INSERT INTO prefs VALUES " + rows + ";";
+        "INSERT INTO prefs VALUES " +
+        rows + ";";
     char* error = nullptr;
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
         << (error ? error : "") << sql;
@@ -87,8 +88,10 @@ TEST_F(StoreMutants, EachValueIsReadAsASoundOneWithOneLineNamingItsKey) {
     std::string rows;
     for (const Mutant& m : kMutants)
       if (m.file == file) rows += std::string("('") + m.key + "', " + m.sql + "), ";
-    if (rows.find("settingChanged") == std::string::npos) rows += kSettingsShown;
-    else rows.resize(rows.size() - 2);
+    if (rows.find("settingChanged") == std::string::npos)
+      rows += kSettingsShown;
+    else
+      rows.resize(rows.size() - 2);
     write(rows);
     const Result result = run("--headless --level 1 --frames 10 --prefs '" + prefs.string() + "'");
     EXPECT_EQ(result.exit_code, 0) << result.err;
@@ -110,12 +113,14 @@ TEST_F(StoreMutants, ATableOfTheWrongShapeIsMovedAsideAndItsRowsCarriedOver) {
   } shapes[] = {
       {"a typed value column",
        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value REAL);"
-       "INSERT INTO prefs VALUES ('coins', 40)", "40.0"},
+       "INSERT INTO prefs VALUES ('coins', 40)",
+       "40.0"},
       {"an extra column",
        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value, note);"
-       "INSERT INTO prefs VALUES ('coins', 40, 'x')", "40"},
-      {"no primary key",
-       "CREATE TABLE prefs (key, value); INSERT INTO prefs VALUES ('coins', 40)", "40"},
+       "INSERT INTO prefs VALUES ('coins', 40, 'x')",
+       "40"},
+      {"no primary key", "CREATE TABLE prefs (key, value); INSERT INTO prefs VALUES ('coins', 40)",
+       "40"},
       {"a view", "CREATE VIEW prefs AS SELECT 'coins' AS key, 40 AS value", "40"},
       {"other columns", "CREATE TABLE prefs (name, number); INSERT INTO prefs VALUES ('coins', 40)",
        ""},
