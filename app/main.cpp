@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "app/autoplayer.h"
-#include "app/step_deaths.h"
 #include "app/engine_systems.h"
 #include "app/frame_loop.h"
 #include "app/gallery_run.h"
@@ -16,6 +15,7 @@
 #include "app/paths.h"
 #include "app/run_language.h"
 #include "app/sandbox_run.h"
+#include "app/step_deaths.h"
 #include "app/ui_run.h"
 #include "app/window_memory.h"
 #include "app/window_run.h"

@@ -41,9 +41,12 @@ std::string text_column(sqlite3_stmt* statement, int column) {
 
 const char* kind_of(const PrefStore::Value& value) {
   switch (value.index()) {
-    case 0: return "an integer";
-    case 1: return "a float";
-    default: return "text";
+    case 0:
+      return "an integer";
+    case 1:
+      return "a float";
+    default:
+      return "text";
   }
 }
 

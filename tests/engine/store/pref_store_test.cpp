@@ -117,8 +117,8 @@ TEST(PrefStore, SaysOnceAKeyThatItHoldsAnotherTypeThanTheOneRead) {
     EXPECT_EQ(store.get_int("coins"), 0);
     EXPECT_EQ(store.get_string("level", "none"), "none");
   }
-  EXPECT_TRUE(log.contains("\"coins\" holds text where an integer is read; using 0",
-                           LogLevel::kWarning));
+  EXPECT_TRUE(
+      log.contains("\"coins\" holds text where an integer is read; using 0", LogLevel::kWarning));
   EXPECT_TRUE(log.contains("\"level\" holds a float where text is read; using \"none\"",
                            LogLevel::kWarning));
   EXPECT_EQ(log.count(LogLevel::kWarning), 2);
