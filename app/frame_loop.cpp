@@ -39,7 +39,8 @@ bool open_window_if_wanted(const Options& options, const engine::PrefStore& pref
 
 int run_frames(engine::World& world, const engine::Input& input, WindowView* window,
                OffscreenView* offscreen, const Options& options,
-               const volatile std::sig_atomic_t& quit, const RunVerdict& verdict) {
+               const volatile std::sig_atomic_t& quit, const RunVerdict& verdict,
+               const PlayOn& play_on) {
   // A screenshot run ends with its picture unless asked for more frames.
   const bool stop_at_screenshot = !options.screenshot.empty() && !options.frames;
   if (!window && !options.frames && !stop_at_screenshot && !options.until_level &&
@@ -62,7 +63,7 @@ int run_frames(engine::World& world, const engine::Input& input, WindowView* win
       if (offscreen) offscreen->present();
     }
     // The window's close button, or Quit in a menu.
-    if (input.window().quit_requested) break;
+    if (input.window().quit_requested && !(play_on && play_on())) break;
     stats.frame_done();
     if (offscreen) {
       const engine::RenderStats& drawn = offscreen->drawn();

@@ -28,10 +28,15 @@ bool open_window_if_wanted(const Options& options, const engine::PrefStore& pref
 // Says, after a frame, whether the run is over and with which exit code.
 using RunVerdict = std::function<std::optional<int>()>;
 
-// Runs frames until the player quits, `quit` is set, --frames have run, a screenshot run has
-// its picture or `verdict` gives a code; prints --stats at the end. Returns the exit code.
+// Asked when the player has quit: true plays on (the quit was taken back).
+using PlayOn = std::function<bool()>;
+
+// Runs frames until the player quits (unless `play_on` says otherwise), `quit` is set, --frames
+// have run, a screenshot run has its picture or `verdict` gives a code; prints --stats at the
+// end. Returns the exit code.
 int run_frames(engine::World& world, const engine::Input& input, WindowView* window,
                OffscreenView* offscreen, const Options& options,
-               const volatile std::sig_atomic_t& quit, const RunVerdict& verdict = {});
+               const volatile std::sig_atomic_t& quit, const RunVerdict& verdict = {},
+               const PlayOn& play_on = {});
 
 }  // namespace app

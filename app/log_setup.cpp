@@ -27,4 +27,11 @@ void start_logging(const std::filesystem::path& file) {
   });
 }
 
+void log_from_level(std::string_view name) {
+  using engine::LogLevel;
+  for (const LogLevel level :
+       {LogLevel::kDebug, LogLevel::kInfo, LogLevel::kWarning, LogLevel::kError})
+    if (engine::to_string(level) == name) engine::Log::set_min_level(level);
+}
+
 }  // namespace app

@@ -5,16 +5,17 @@
 #include <iostream>
 
 #include "app/autoplayer.h"
-#include "app/step_deaths.h"
 #include "app/engine_systems.h"
 #include "app/frame_loop.h"
 #include "app/gallery_run.h"
 #include "app/log_setup.h"
+#include "app/monkey.h"
 #include "app/offscreen_run.h"
 #include "app/options.h"
 #include "app/paths.h"
 #include "app/run_language.h"
 #include "app/sandbox_run.h"
+#include "app/step_deaths.h"
 #include "app/ui_run.h"
 #include "app/window_memory.h"
 #include "app/window_run.h"
@@ -87,11 +88,24 @@ int run(const app::Options& options) {
         std::make_unique<app::AutoplayReport>(std::cout, options.until_level, options.until_finish);
     autoplayer = std::make_unique<app::Autoplayer>(world, systems.platform().input(), *report);
     if (options.die_at_step)
-      deaths = std::make_unique<app::StepDeaths>(world, *report, *options.die_at_step);
+      deaths = std::make_unique<app::StepDeaths>(
+          world, [&](const std::string& what) { report->note(world, what); }, *options.die_at_step);
     verdict = [&report] { return report->verdict(); };
   }
+  std::unique_ptr<app::Monkey> monkey;
+  app::PlayOn play_on;
+  if (options.monkey) {
+    monkey = std::make_unique<app::Monkey>(world, systems.platform(), options.seed);
+    verdict = [&monkey] { return monkey->verdict(); };
+    play_on = [&monkey] { return monkey->PlayOn(); };
+    if (options.die_at_step)
+      deaths = std::make_unique<app::StepDeaths>(
+          world, [](const std::string& what) { engine::log_debug("monkey: heroine ", what); },
+          *options.die_at_step);
+  }
   const int exit_code = app::run_frames(world, systems.platform().input(), window.get(),
-                                        offscreen.get(), options, g_quit, verdict);
+                                        offscreen.get(), options, g_quit, verdict, play_on);
+  if (monkey) monkey->PrintSummary(std::cout);
   // As a player expects: what was reached is kept when the game is closed, and the window
   // opens where it was.
   if (window) app::remember_window(prefs, window->window());
@@ -109,6 +123,7 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, ask_to_quit);
   try {
     app::start_logging(app::state_dir() / "school-rescue.log");
+    app::log_from_level(parsed.options->log_level);
     return run(*parsed.options);
   } catch (const engine::DataError& e) {
     engine::log_error("the game data is broken: ", e.what());

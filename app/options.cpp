@@ -91,14 +91,19 @@ ParseResult parse_options(int argc, char** argv) {
                "With --autoplay: quit once the finish window has been confirmed and the next "
                "pass is saved from mission 1 (exit 0)")
       ->needs(autoplay);
+  cli.add_flag("--monkey", o.monkey,
+               "A random player presses every key, button and control (with --headless or "
+               "--offscreen; --seed repeats it)")
+      ->excludes(autoplay);
+  cli.add_option("--log-level", o.log_level, "The least level logged (default info)")
+      ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
   std::string die_at_step;
   cli.add_option("--die-at-step", die_at_step,
-                 "With --autoplay: the heroine falls as step N of each mission begins, once; "
-                 "'all': at each step in turn, one a run")
+                 "With --autoplay or --monkey: the heroine falls as step N of each mission "
+                 "begins, once; 'all': at each step in turn, one a run")
       ->check(CLI::Validator([steps = WholeNumber(1, 1000)](std::string& text) mutable
                              -> std::string { return text == "all" ? "" : steps(text); },
-                             ""))
-      ->needs(autoplay);
+                             ""));
   cli.add_option("--lang", o.lang, "Dialog language for this run")
       ->check(CLI::IsMember({"English", "Russian"}));
   cli.add_option("--render-scale", o.render_scale,
@@ -131,6 +136,14 @@ ParseResult parse_options(int argc, char** argv) {
   if (!o.screenshot.empty() && o.frames && o.at_frame > *o.frames) {
     std::cerr << "school-rescue: --at-frame " << o.at_frame << " is after the last frame (--frames "
               << *o.frames << ")\n";
+    return {std::nullopt, 2};
+  }
+  if (o.monkey && !o.headless && !o.offscreen) {
+    std::cerr << "school-rescue: --monkey plays without a window: add --headless or --offscreen\n";
+    return {std::nullopt, 2};
+  }
+  if (!die_at_step.empty() && !o.autoplay && !o.monkey) {
+    std::cerr << "school-rescue: --die-at-step needs --autoplay or --monkey\n";
     return {std::nullopt, 2};
   }
   if (!die_at_step.empty()) o.die_at_step = die_at_step == "all" ? 0 : std::stoi(die_at_step);

@@ -25,6 +25,8 @@ struct Options {
   std::string gallery;                 // draw the gallery of views into this folder and quit
   std::string ads = "ready";           // the simulated ad network: "ready", "none" or "flaky"
   bool autoplay = false;               // the built-in player plays
+  bool monkey = false;                 // the random player presses everything, headless
+  std::string log_level = "info";      // the least level logged: debug, info, warning or error
   std::optional<int> until_level;      // quit once this level is stored and saved
   bool until_finish = false;           // quit once the finish is confirmed and the next pass saved
   std::optional<int> die_at_step;      // with autoplay: 0 every step in turn, else that step

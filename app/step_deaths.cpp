@@ -1,8 +1,8 @@
 #include "app/step_deaths.h"
 
 #include <string>
+#include <utility>
 
-#include "app/autoplay_report.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/characters/player.h"
@@ -10,8 +10,8 @@
 
 namespace app {
 
-StepDeaths::StepDeaths(engine::World& world, AutoplayReport& report, int step)
-    : world_(world), report_(report), chosen_(step) {
+StepDeaths::StepDeaths(engine::World& world, Note note, int step)
+    : world_(world), note_(std::move(note)), chosen_(step) {
   world_.add_system(*this);
 }
 
@@ -41,7 +41,7 @@ void StepDeaths::StrikeDown(int step) {
   next_ = chosen_ == kEveryStep ? next_ + 1 : 0;
   Player* heroine = Player::Instance();
   if (!heroine || heroine->IsDeath()) return;
-  report_.note(world_, "struck down as step " + std::to_string(step) + " begins");
+  note_("struck down as step " + std::to_string(step) + " begins");
   heroine->ApplayDamage(heroine->health * heroine->armor /
                         10);  // a blow takes 10 x damage / armour
 }

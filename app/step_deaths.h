@@ -7,6 +7,9 @@
 //
 // Costs per frame: a look at the controller and a count of the suspended routines.
 
+#include <functional>
+#include <string>
+
 #include "engine/scene/frame_system.h"
 
 namespace engine {
@@ -15,14 +18,15 @@ class World;
 
 namespace app {
 
-class AutoplayReport;
-
 class StepDeaths final : public engine::FrameSystem {
  public:
   static constexpr int kEveryStep = 0;
 
+  // Tells the player's report of each death.
+  using Note = std::function<void(const std::string&)>;
+
   // Joins `world`; `step` counts from 1 in each run of a mission, or is kEveryStep.
-  StepDeaths(engine::World& world, AutoplayReport& report, int step);
+  StepDeaths(engine::World& world, Note note, int step);
   ~StepDeaths() override;
   StepDeaths(const StepDeaths&) = delete;
   StepDeaths& operator=(const StepDeaths&) = delete;
@@ -34,7 +38,7 @@ class StepDeaths final : public engine::FrameSystem {
   void CheckOneScript(int level) const;
 
   engine::World& world_;
-  AutoplayReport& report_;
+  Note note_;
   int chosen_;                 // the step to die at, or kEveryStep
   int level_ = 0;              // the mission whose deaths these are
   int next_ = 0;               // the step its next run dies at; 0: no more deaths in it

@@ -137,6 +137,8 @@ class Input {
   // [Limit: -1 to 1 for sticks, 0 to 1 for triggers] values are clamped.
   void pad_axis(int id, PadAxis axis, float value);
   void request_quit() { window_.quit_requested = true; }
+  // Takes a quit request back (a test player that plays on after pressing Quit).
+  void cancel_quit() { window_.quit_requested = false; }
   // Losing focus releases every key and button held, since their releases go elsewhere.
   void set_focus(bool focused);
   void set_size(PixelSize size, PixelSize drawable_size);

@@ -74,6 +74,11 @@ void World::change_scene(int index) {
 
 void World::add_system(FrameSystem& system) { systems_.push_back(&system); }
 
+void World::add_system_after(FrameSystem& system, const FrameSystem& anchor) {
+  const auto at = std::find(systems_.begin(), systems_.end(), &anchor);
+  systems_.insert(at == systems_.end() ? at : at + 1, &system);
+}
+
 void World::remove_system(FrameSystem& system) { std::erase(systems_, &system); }
 
 void World::registered(Component& component, unsigned callbacks) {

@@ -61,6 +61,9 @@ class World {
   // Subsystems taking part in the frame (physics, navigation, animation, drawing, input).
   // A system must outlive the world or be removed first.
   void add_system(FrameSystem& system);
+  // Joins right after `anchor` (at the end when it has not joined), e.g. an input feeder
+  // after the platform's poll.
+  void add_system_after(FrameSystem& system, const FrameSystem& anchor);
   void remove_system(FrameSystem& system);
   // The added system of type T, or null; how components reach their subsystem.
   template <class T>

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -34,6 +37,50 @@ std::string text_column(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   if (text == nullptr) return {};
   return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+const char* kind_of(const PrefStore::Value& value) {
+  switch (value.index()) {
+    case 0:
+      return "an integer";
+    case 1:
+      return "a float";
+    default:
+      return "text";
+  }
+}
+
+// `value` as the nearest T; `fallback` for text, or a number where text is read.
+template <class T>
+T converted(const PrefStore::Value& value, T fallback) {
+  if constexpr (std::is_same_v<T, std::int32_t>) {
+    const auto* number = std::get_if<float>(&value);
+    if (!number || std::isnan(*number)) return fallback;
+    using Limits = std::numeric_limits<std::int32_t>;
+    return static_cast<std::int32_t>(
+        std::clamp(std::round(double(*number)), double(Limits::min()), double(Limits::max())));
+  } else if constexpr (std::is_same_v<T, float>) {
+    const auto* number = std::get_if<std::int32_t>(&value);
+    return number ? static_cast<float>(*number) : fallback;
+  } else {
+    return fallback;
+  }
+}
+
+// Whether both are numbers of equal value (2 and 2.0).
+bool same_number(const PrefStore::Value& a, const PrefStore::Value& b) {
+  const auto number = [](const PrefStore::Value& v) -> std::optional<double> {
+    if (const auto* i = std::get_if<std::int32_t>(&v)) return *i;
+    if (const auto* f = std::get_if<float>(&v)) return *f;
+    return std::nullopt;
+  };
+  const std::optional<double> x = number(a), y = number(b);
+  return x && y && *x == *y;
+}
+
+std::string shown(const PrefStore::Value& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return "\"" + *text + "\"";
+  return std::visit([](auto number) { return concat(number); }, value);
 }
 
 // A file SQLite cannot read as a sound store; moving it aside is the only way on.
@@ -145,37 +192,50 @@ PrefStore::Opened PrefStore::check(std::string& problem) {
   int rc = SQLITE_OK;
   Statement verdict = prepare(db_, "PRAGMA integrity_check(1)", rc);
   if (rc == SQLITE_OK) rc = sqlite3_step(verdict.get());
-  if (rc != SQLITE_ROW) {
-    problem = sqlite3_errmsg(db_);
-    return is_not_a_store(db_, rc) ? Opened::kNotAStore : Opened::kFailed;
-  }
+  if (rc != SQLITE_ROW) return failure(rc, problem);
   const std::string first = text_column(verdict.get(), 0);
   if (first == "ok") return Opened::kOk;
   problem = "it fails its integrity check: " + first;
   return Opened::kNotAStore;
 }
 
+PrefStore::Opened PrefStore::failure(int rc, std::string& problem) const {
+  problem = sqlite3_errmsg(db_);
+  return is_not_a_store(db_, rc) ? Opened::kNotAStore : Opened::kFailed;
+}
+
 PrefStore::Opened PrefStore::load(std::string& problem) {
-  auto failed = [&](int rc) {
-    problem = sqlite3_errmsg(db_);
-    return is_not_a_store(db_, rc) ? Opened::kNotAStore : Opened::kFailed;
-  };
+  auto failed = [&](int rc) { return failure(rc, problem); };
   int rc = SQLITE_OK;
   Statement shape =
-      prepare(db_, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", rc);
+      prepare(db_, "SELECT name, pk, upper(type) FROM pragma_table_info('prefs') ORDER BY cid", rc);
   if (rc != SQLITE_OK) return failed(rc);
-  std::vector<std::pair<std::string, int>> columns;
+  std::vector<std::tuple<std::string, int, std::string>> columns;
   while ((rc = sqlite3_step(shape.get())) == SQLITE_ROW) {
-    columns.emplace_back(text_column(shape.get(), 0), sqlite3_column_int(shape.get(), 1));
+    columns.emplace_back(text_column(shape.get(), 0), sqlite3_column_int(shape.get(), 1),
+                         text_column(shape.get(), 2));
   }
   if (rc != SQLITE_DONE) return failed(rc);
-  // Anything else (extra columns, no primary key, a view) would break INSERT OR REPLACE.
-  const std::vector<std::pair<std::string, int>> expected = {{"key", 1}, {"value", 0}};
+  // Anything else (extra columns, no primary key, a view) would break INSERT OR REPLACE; a typed
+  // value column would turn every saved number into its own type, so it never read back.
+  const std::vector<std::tuple<std::string, int, std::string>> expected = {{"key", 1, "TEXT"},
+                                                                           {"value", 0, ""}};
   if (columns != expected) {
-    problem = "its prefs table is not (key primary key, value)";
+    // Its rows still read when it has both columns: they go into the fresh store.
+    const auto named = [&](const char* name) {
+      return std::any_of(columns.begin(), columns.end(),
+                         [&](const auto& c) { return std::get<0>(c) == name; });
+    };
+    if (named("key") && named("value") && read_rows(problem) != Opened::kOk) values_.clear();
+    problem = "its prefs table is not (key text primary key, value of any type)";
     return Opened::kNotAStore;
   }
+  return read_rows(problem);
+}
 
+PrefStore::Opened PrefStore::read_rows(std::string& problem) {
+  auto failed = [&](int rc) { return failure(rc, problem); };
+  int rc = SQLITE_OK;
   Statement rows = prepare(db_, "SELECT key, value FROM prefs", rc);
   if (rc != SQLITE_OK) return failed(rc);
   while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
@@ -201,6 +261,8 @@ PrefStore::Opened PrefStore::load(std::string& problem) {
         values_.insert_or_assign(std::move(key), text_column(row, 1));
         break;
       default:  // NULL and BLOB: never written by this store; the check tells damage apart.
+        log_warning("preference \"", key, "\" in ", path_, " holds ",
+                    sqlite3_column_type(row, 1) == SQLITE_NULL ? "NULL" : "a blob", "; ignored");
         break;
     }
   }
@@ -262,24 +324,29 @@ void PrefStore::close() {
 }
 
 std::int32_t PrefStore::get_int(std::string_view key, std::int32_t fallback) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  const auto* value = std::get_if<std::int32_t>(&it->second);
-  return value != nullptr ? *value : fallback;
+  return read_as<std::int32_t>(key, fallback);
 }
 
 float PrefStore::get_float(std::string_view key, float fallback) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  const auto* value = std::get_if<float>(&it->second);
-  return value != nullptr ? *value : fallback;
+  return read_as<float>(key, fallback);
 }
 
 std::string PrefStore::get_string(std::string_view key, std::string_view fallback) const {
+  return read_as<std::string>(key, std::string(fallback));
+}
+
+template <class T>
+T PrefStore::read_as(std::string_view key, T fallback) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return std::string(fallback);
-  const auto* value = std::get_if<std::string>(&it->second);
-  return value != nullptr ? *value : std::string(fallback);
+  if (it == values_.end()) return fallback;
+  if (const T* value = std::get_if<T>(&it->second)) return *value;
+  // Edited or damaged outside the game: a number of the other kind is taken as the nearest one,
+  // text as the fallback; said once a key, not at every read, unless the number is the same.
+  const T read = converted(it->second, fallback);
+  if (!same_number(it->second, Value(read)) && misread_.emplace(key).second)
+    log_warning("preference \"", key, "\" holds ", kind_of(it->second), " where ",
+                kind_of(Value(T{})), " is read; using ", shown(Value(read)));
+  return read;
 }
 
 std::optional<PrefStore::Value> PrefStore::get(std::string_view key) const {

@@ -37,7 +37,8 @@ class PrefStore {
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
-  // Absent keys, and keys holding another type, read as `fallback`.
+  // Absent keys, and keys holding another type, read as `fallback` (the latter logged once a
+  // key).
   std::int32_t get_int(std::string_view key, std::int32_t fallback = 0) const;
   float get_float(std::string_view key, float fallback = 0.0f) const;
   std::string get_string(std::string_view key, std::string_view fallback = {}) const;
@@ -66,9 +67,15 @@ class PrefStore {
   using Values = std::map<std::string, Value, std::less<>>;
 
   void set(std::string_view key, Value value);
+  template <class T>
+  T read_as(std::string_view key, T fallback) const;
   Opened open_file(std::string& problem);
   Opened load(std::string& problem);
   Opened check(std::string& problem);
+  // What a failed SQLite call `rc` means for the file; `problem` says why.
+  Opened failure(int rc, std::string& problem) const;
+  // Reads every row of the prefs table into memory.
+  Opened read_rows(std::string& problem);
   // Moves the file aside and opens a fresh one holding `kept`, all to be saved; false when the
   // store is left in memory.
   bool start_afresh(std::string_view reason, Values kept);
@@ -81,6 +88,7 @@ class PrefStore {
   Values values_;
   std::set<std::string, std::less<>> dirty_;
   bool wiped_ = false;
+  mutable std::set<std::string, std::less<>> misread_;  // keys read as another type, logged
 };
 
 }  // namespace engine

@@ -75,6 +75,8 @@ class UiSystem : public FrameSystem {
   // The topmost hit area that takes input at `p` pixels, or null.
   HitArea* hit_test(Vec2 p) const;
 
+  // The hit areas enabled now, in order of enabling: what a pointer could press.
+  const std::vector<HitArea*>& hit_areas() const { return hit_areas_; }
   // The topmost window that is shown or showing, or null.
   Window* top_window() const;
   // The button that keyboard and controller navigation rests on, or null.

@@ -117,8 +117,8 @@ void GameController::Init() {
 
   if (settingChanged == 1) {
     lang = prefs.get_string(PrefKeys::LANG);
-    volumeMusic = prefs.get_float(PrefKeys::VOLUME_MUSIC);
-    volumeSound = prefs.get_float(PrefKeys::VOLUME_SOUND);
+    volumeMusic = StoredFloatInRange(prefs, PrefKeys::VOLUME_MUSIC, 0, 1);
+    volumeSound = StoredFloatInRange(prefs, PrefKeys::VOLUME_SOUND, 0, 1);
   } else {
     lang = "English";
     volumeMusic = 0.5f;

@@ -3,6 +3,7 @@
 // the nearest one allowed, with one log line naming the key, and the store gets the mended value.
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -16,5 +17,16 @@ inline int StoredInRange(engine::PrefStore& prefs, std::string_view key, int abs
   if (stored != 0 && value != stored)
     engine::log_warning("stored \"", key, "\" ", stored, " is out of range; using ", value);
   if (value != stored) prefs.set_int(key, value);
+  return value;
+}
+
+// The float at `key` (0 when absent), kept within [least, most]; not a number reads as `least`.
+inline float StoredFloatInRange(engine::PrefStore& prefs, std::string_view key, float least,
+                                float most) {
+  const float stored = prefs.get_float(key);
+  const float value = std::isnan(stored) ? least : std::clamp(stored, least, most);
+  if (value == stored) return value;
+  engine::log_warning("stored \"", key, "\" ", stored, " is out of range; using ", value);
+  prefs.set_float(key, value);
   return value;
 }

@@ -9,6 +9,7 @@
 #include "engine/store/pref_store.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/pref_keys.h"
+#include "game/flow/stored_range.h"
 #include "game/ui/game_sounds.h"
 #include "game/ui/ui_links.h"
 
@@ -41,7 +42,7 @@ void UIHelper::on_start() {
     coinsLabel = holder ? holder->get<engine::ui::Label>() : nullptr;
     if (!coinsLabel) engine::log_error("UIHelper: no coin label at ", coinsLabelPath);
   }
-  coins = world().prefs().get_int(PrefKeys::COINS);
+  coins = StoredInRange(world().prefs(), PrefKeys::COINS, 0, 0, std::numeric_limits<int>::max());
   ShowCoins();
 
   HUDButtonEvents* hud = UILinks::Hud ? UILinks::Hud() : nullptr;

@@ -1,5 +1,6 @@
 #include "game/ui/ui_item.h"
 
+#include "engine/core/log.h"
 #include "engine/render/ui_overlay.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -69,7 +70,17 @@ void UIItem::UpdateStatusFromPref() {
 UIItemStatus UIItem::GetPrefsItemStatus() const {
   const Item* shown = _item.get();
   if (!shown) return UIItemStatus::Buy;
-  return static_cast<UIItemStatus>(world().prefs().get_int(PrefKeys::ItemStatus(shown->Name)));
+  engine::PrefStore& prefs = world().prefs();
+  const std::string key = PrefKeys::ItemStatus(shown->Name);
+  const int stored = prefs.get_int(key);
+  if (stored >= static_cast<int>(UIItemStatus::Buy) &&
+      stored <= static_cast<int>(UIItemStatus::Equiped))
+    return static_cast<UIItemStatus>(stored);
+  // Someone had it once, or the value would never have been written: it stays hers.
+  engine::log_warning("stored \"", key, "\" ", stored, " is out of range; using ",
+                      static_cast<int>(UIItemStatus::Purchased));
+  prefs.set_int(key, static_cast<int>(UIItemStatus::Purchased));
+  return UIItemStatus::Purchased;
 }
 
 void UIItem::SetItemStatus(UIItemStatus status, bool prefSave) {

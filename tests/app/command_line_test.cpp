@@ -79,7 +79,8 @@ TEST_F(CommandLineTest, WrongOptionsGiveOneLineAndExitCodeTwo) {
         "--autoplay --die-at-step 0", "--autoplay --die-at-step some", "--seed -1",
         "--seed 18446744073709551616", "--seed ''", "--seed 0x10", "--frames 0",
         "--frames 9223372036854775808", "--version --bogus", "--help --bogus", "--prefs ''",
-        "--render-scale 0.3", "--render-scale fast", "--headless --until-finish"}) {
+        "--render-scale 0.3", "--render-scale fast", "--headless --until-finish", "--monkey",
+        "--headless --monkey --autoplay", "--headless --log-level loud"}) {
     const Result result = run(arguments);
     EXPECT_EQ(result.exit_code, 2) << arguments;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/frame_system.h"
 #include "engine/scene/singleton.h"
 #include "tests/support/test_world.h"
 
@@ -124,6 +125,34 @@ TEST(Singleton, SecondLiveInstanceRemovesItselfAtOnce) {
   EXPECT_EQ(Hub::Instance(), nullptr);
   Hub& third = t.world.create("three").add<Hub>();
   EXPECT_EQ(Hub::Instance(), &third);
+}
+
+}  // namespace
+
+namespace {
+
+// Notes its input poll into a journal.
+struct PollingSystem : engine::FrameSystem {
+  Journal* journal;
+  const char* name;
+  PollingSystem(Journal& j, const char* n) : journal(&j), name(n) {}
+  void poll_input() override { journal->push_back(name); }
+};
+
+TEST(FrameSystems, ASystemAddedAfterAnotherPollsRightAfterItAndOneAfterAStrangerLast) {
+  Journal journal;
+  PollingSystem device(journal, "device"), reader(journal, "reader"), feeder(journal, "feeder"),
+      stranger(journal, "stranger"), late(journal, "late");
+  {
+    test::TestWorld t;
+    t.world.add_system(device);
+    t.world.add_system(reader);
+    t.world.add_system_after(feeder, device);
+    t.world.add_system_after(late, stranger);
+    t.frames(1);
+    for (auto* system : {&device, &reader, &feeder, &late}) t.world.remove_system(*system);
+  }
+  EXPECT_EQ(journal, (Journal{"device", "feeder", "reader", "late"}));
 }
 
 }  // namespace

@@ -88,11 +88,12 @@ TEST(PrefStore, ReadsAbsentKeysAndOtherTypesAsTheFallback) {
   store.set_float("float", 1.5f);
   store.set_string("string", "text");
 
-  for (const char* key : {"missing", "float", "string"}) {
+  // A number of the other kind reads as the nearest number (below).
+  for (const char* key : {"missing", "string"}) {
     EXPECT_EQ(store.get_int(key, 9), 9) << key;
     EXPECT_EQ(store.get_int(key), 0) << key;
   }
-  for (const char* key : {"missing", "int", "string"}) {
+  for (const char* key : {"missing", "string"}) {
     EXPECT_EQ(store.get_float(key, 2.5f), 2.5f) << key;
     EXPECT_EQ(store.get_float(key), 0.0f) << key;
   }
@@ -105,6 +106,38 @@ TEST(PrefStore, ReadsAbsentKeysAndOtherTypesAsTheFallback) {
   EXPECT_EQ(store.get_int("int", 9), 5);
   EXPECT_EQ(store.get_float("float"), 1.5f);
   EXPECT_EQ(store.get_string("string"), "text");
+}
+
+TEST(PrefStore, SaysOnceAKeyThatItHoldsAnotherTypeThanTheOneRead) {
+  PrefStore store;
+  store.set_string("coins", "500");
+  store.set_float("level", 2.5f);
+  LogCapture log;
+  for (int read = 0; read < 3; ++read) {
+    EXPECT_EQ(store.get_int("coins"), 0);
+    EXPECT_EQ(store.get_string("level", "none"), "none");
+  }
+  EXPECT_TRUE(
+      log.contains("\"coins\" holds text where an integer is read; using 0", LogLevel::kWarning));
+  EXPECT_TRUE(log.contains("\"level\" holds a float where text is read; using \"none\"",
+                           LogLevel::kWarning));
+  EXPECT_EQ(log.count(LogLevel::kWarning), 2);
+}
+
+TEST(PrefStore, ReadsANumberOfTheOtherKindAsTheNearestAndSaysSoOnlyWhenItDiffers) {
+  PrefStore store;
+  store.set_int("whole", 3);
+  store.set_float("round", 40.0f);
+  store.set_float("half", 12.5f);
+  store.set_float("huge", 1e30f);
+  LogCapture log;
+  EXPECT_EQ(store.get_float("whole"), 3.0f);
+  EXPECT_EQ(store.get_int("round"), 40);
+  EXPECT_EQ(store.get_int("half"), 13);
+  EXPECT_EQ(store.get_int("huge"), std::numeric_limits<std::int32_t>::max());
+  EXPECT_TRUE(log.contains("\"half\" holds a float where an integer is read; using 13"));
+  EXPECT_TRUE(log.contains("\"huge\""));
+  EXPECT_EQ(log.count(LogLevel::kWarning), 2);
 }
 
 TEST(PrefStore, KeepsSavedValuesAcrossReopen) {
@@ -163,10 +196,10 @@ TEST(PrefStore, LoadsOnlyRowsItCanRepresent) {
   for (const char* skipped : {"too big", "too small", "null", "blob"}) {
     EXPECT_FALSE(store.has(skipped)) << skipped;
   }
-  // Out-of-range numbers are reported; NULL and BLOB rows are simply not ours.
-  EXPECT_TRUE(log.contains("\"too big\"", LogLevel::kWarning));
-  EXPECT_TRUE(log.contains("\"too small\"", LogLevel::kWarning));
-  EXPECT_EQ(log.count(LogLevel::kWarning), 2);
+  // Each row skipped is reported once.
+  for (const char* skipped : {"\"too big\"", "\"too small\"", "\"null\" in", "\"blob\" in"})
+    EXPECT_TRUE(log.contains(skipped, LogLevel::kWarning)) << skipped;
+  EXPECT_EQ(log.count(LogLevel::kWarning), 4);
   EXPECT_EQ(store.get_int("int edge"), std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(store.get_string("text"), "t");
   EXPECT_TRUE(aside_files(dir.path()).empty());
