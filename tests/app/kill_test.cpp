@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -53,7 +55,9 @@ TEST_F(Killed, EveryKillLeavesAStoreWithAllItHadSavedAndPlayGoesOnFromIt) {
   std::mt19937 random(24);
   std::uniform_int_distribution<int> moment_ms(300, 4000);
   std::set<std::string> saved;
-  int level = 1;
+  // How far the story has come: the pass, then the mission (a finished story starts the next
+  // pass from mission 1).
+  std::pair<int, int> reached{1, 1};
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE(round);
     const pid_t game = start("--headless --autoplay --seed " + std::to_string(round) +
@@ -68,9 +72,10 @@ TEST_F(Killed, EveryKillLeavesAStoreWithAllItHadSavedAndPlayGoesOnFromIt) {
     const std::set<std::string> keys = keys_after_opening();
     for (const std::string& key : saved) EXPECT_TRUE(keys.count(key)) << key << " was lost";
     saved = keys;
-    const int now = engine::PrefStore(prefs).get_int("counterLevel");
-    EXPECT_GE(now, level);
-    level = now;
+    const engine::PrefStore store(prefs);
+    const std::pair now{std::max(1, store.get_int("counterHardcore")), store.get_int("counterLevel")};
+    EXPECT_GE(now, reached) << now.first << "/" << now.second;
+    reached = now;
   }
   for (const auto& entry : fs::directory_iterator(home))
     EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.sqlite.corrupt-"))

@@ -62,11 +62,13 @@ struct Monkey : test::GameBinary {
 
 TEST_F(Monkey, PressesTheNoticeMenuSettingsPauseShopAndDeathWindowsOverSeedsWithoutAFault) {
   // Struck down as each step begins in turn, the heroine leaves the death window to random hands.
+  // Begun in the first mission, since the menu's many controls alone would keep them busy; the
+  // menu is reached through Quit.
   std::set<std::string> windows, controls;
   for (int seed : {1, 2, 3}) {
     SCOPED_TRACE(seed);
     std::filesystem::remove(prefs);
-    const Result result = play(seed, 2000, "--die-at-step all");
+    const Result result = play(seed, 2000, "--level 1 --die-at-step all");
     ExpectSound(result);
     windows.merge(Listed(result.out, "windows on top:"));
     controls.merge(Listed(result.out, "controls pressed:"));
