@@ -163,6 +163,20 @@ TEST_F(LastMissions, TheLastMissionWithADeathAtEveryStepEndsOnTheFinishWindow) {
   EXPECT_EQ(result.out.find("mission 15  window level complete"), std::string::npos) << result.out;
 }
 
+TEST_F(LastMissions, FromTheLastMissionTheFinishStoresTheNextPassFromMissionOne) {
+  {
+    engine::PrefStore store(prefs);
+    store.set_int("level", 35);
+    store.save();
+  }
+  const Result result = run("--headless --autoplay --until-finish --level 15 --seed 3 --prefs '" +
+                            prefs.string() + "'");
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  EXPECT_NE(result.out.find("finish: confirmed"), std::string::npos) << result.out;
+  EXPECT_EQ(stored("counterHardcore").first, "2");
+  EXPECT_EQ(stored("counterLevel").first, "1");
+}
+
 TEST_F(Autoplay, TheHarderPassWithItsDeathsOnTheWayToThePrincipalReachesLevelFour) {
   const Result result = run("--headless --autoplay --until-level 4 --pass 2 --seed 2 --prefs '" +
                             prefs.string() + "'");
