@@ -7,7 +7,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +29,7 @@
 #include "game/ui/ui_helper.h"
 #include "game/ui/ui_window_pause.h"
 #include "tests/support/keep_libraries_loaded.h"
+#include "tests/support/no_window.h"
 
 namespace {
 
@@ -110,9 +110,7 @@ struct LiveWindow : ::testing::Test {
       game = std::make_unique<LiveGame>(prefs, std::move(view));
       return;
     }
-    const char* demand = std::getenv("SR_WINDOW_TESTS");
-    if (demand && std::string_view(demand) == "required") FAIL() << "no window: " << why;
-    GTEST_SKIP() << "no window here: " << why;
+    SR_NO_WINDOW(why);
   }
   void StartMenu() {
     Start();

@@ -6,11 +6,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string_view>
 
 #include "engine/platform/platform_system.h"
 #include "tests/support/keep_libraries_loaded.h"
+#include "tests/support/no_window.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -22,9 +21,7 @@ struct Window : ::testing::Test {
     std::string why;
     window = engine::Window::open({.size = {320, 200}, .minimum = {160, 100}}, &why);
     if (window) return test::keep_libraries_loaded();
-    const char* demand = std::getenv("SR_WINDOW_TESTS");
-    if (demand && std::string_view(demand) == "required") FAIL() << "no window: " << why;
-    GTEST_SKIP() << "no window here: " << why;
+    SR_NO_WINDOW(why);
   }
 };
 

@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/platform/os_services.h"
 #include "engine/platform/window.h"
@@ -14,6 +12,7 @@
 #include "game/social/all_strings.h"
 #include "tests/game/ui/menu_scene_fixture.h"
 #include "tests/support/keep_libraries_loaded.h"
+#include "tests/support/no_window.h"
 
 namespace {
 
@@ -25,9 +24,7 @@ struct ClipboardShare : test::MenuScene {
     std::string why;
     window = engine::Window::open({.size = {320, 200}, .minimum = {160, 100}}, &why);
     if (window) return test::keep_libraries_loaded();
-    const char* demand = std::getenv("SR_WINDOW_TESTS");
-    if (demand && std::string_view(demand) == "required") FAIL() << "no window: " << why;
-    GTEST_SKIP() << "no window here: " << why;
+    SR_NO_WINDOW(why);
   }
   ~ClipboardShare() override {
     platform.set_os_services(nullptr);
