@@ -207,6 +207,63 @@ TEST_F(CloseUp, FramesASpeakerAgainWhoGetsUpDuringHerLine) {
   dialog->Exit();
 }
 
+TEST_F(CloseUp, FramesACrouchingOrSeatedSpeakerAsCloseAsAStandingOne) {
+  // The gardener cowers at the storage room's apparatus in the fourth mission; Yua sits. Their
+  // anchors stand at a standing head's height: the camera comes down with the head.
+  const engine::Camera& lens = *camera.object().get<engine::Camera>();
+  const struct {
+    const char* name;
+    bool seated;
+    int anchor;
+  } kSpeakers[] = {{"Emiru", false, 2}, {"Emiru", false, 3}, {"Yua", true, 2}};
+  for (const auto& s : kSpeakers) {
+    BaseHumanoid& standing = Student(s.name, {-1, 0.45f, 1}, 0);
+    Film(standing, s.anchor);
+    const float near = glm::distance(Eye(), Bone(standing, "Head_M"));
+    dialog->Exit();
+    scene.world.destroy(standing.object());
+    scene.Seconds(camera.durationToPlayer + 0.5);
+
+    engine::Object& body = scene.world.instantiate(std::string("Ally/") + s.name);
+    body.set_layer(engine::kLayerAlly);
+    BaseHumanoid* low = nullptr;
+    if (s.seated) {
+      auto& student = body.add<SitHumanoid>();
+      student.health = student.maxHealth = 10;  // alive, or she would not sit
+      body.transform().set_position({-1, 0.62f, 1});
+      student.Sit(0);
+      student.Logic();
+      low = &student;
+    } else {
+      // She runs a step to a mark and cowers there, as she does at the apparatus.
+      auto& student = body.add<RunFearHumanoid>();
+      student.health = student.maxHealth = 10;
+      body.transform().set_position({-1, 0.45f, 1});
+      engine::Object& mark = scene.world.create("mark");
+      mark.transform().set_position({-1, 0.45f, 4});
+      student.target = &mark;
+      student.Logic();
+      low = &student;
+    }
+    scene.Seconds(5);
+    Film(*low, s.anchor);
+    scene.Seconds(1);
+    const Vec3 head = Bone(*low, "Head_M");
+    const std::string shot = std::string(s.name) + " from anchor " + std::to_string(s.anchor) +
+                             ", head " + Place(head) + ", camera " + Place(Eye());
+    EXPECT_LT(glm::distance(Eye(), head), near * 1.2f) << shot;
+    EXPECT_GE(glm::distance(Eye(), head), kFaceAway) << shot;
+    for (const float aspect : kAspects) {
+      const Vec3 v = lens.world_to_viewport(head, aspect);
+      EXPECT_GT(v.y, kPanelTop + kMargin) << shot;
+      EXPECT_LT(v.y, 1 - kMargin) << shot;
+    }
+    dialog->Exit();
+    scene.world.destroy(body);
+    scene.Seconds(camera.durationToPlayer + 0.5);
+  }
+}
+
 TEST_F(CloseUp, InTheOpenKeepsTheAnchorsSideAndDirection) {
   BaseHumanoid& student = Student("Kanon", {-1, 0.45f, 1}, 0);
   for (int anchor = 0; anchor < Helper::CAMERA_ANCHOR_COUNT; ++anchor) {
