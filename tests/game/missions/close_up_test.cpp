@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/physics/collider.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "game/characters/camera_player.h"
 #include "game/characters/humanoids.h"
+#include "game/characters/player.h"
 #include "game/flow/pref_keys.h"
 #include "game/missions/dialog.h"
 #include "game/missions/state_dialog.h"
@@ -275,6 +278,37 @@ TEST_F(CloseUp, InTheOpenKeepsTheAnchorsSideAndDirection) {
     const Vec3 back = from.position() - Eye();
     EXPECT_GE(glm::dot(back, from.forward()), -1e-4f) << shot;
     EXPECT_NEAR(glm::length(glm::cross(back, from.forward())), 0, 1e-3f) << shot;
+  }
+  dialog->Exit();
+}
+
+TEST_F(CloseUp, TheShutdownButtonsShotShowsTheHeroineAtTheComputerAndItsScreen) {
+  // Where the ninth mission has her at the control desk of classroom 1-4 for the line.
+  const Vec3 screen{50.65f, 1.7f, 39.96f};  // the face of its monitor
+  engine::Object& heroine = Player::Instance()->object();
+  heroine.transform().set_pose({50.69f, 0.43f, 39.16f}, engine::from_euler({0, 0, 0}));
+  scene.controller().TransitionTo(dialog);
+  dialog->Show(Dialog("Rinka", "Rinka", "Привет", "Hello"), *scene.world.find("M9P2"), 0.5f);
+  scene.Seconds(1);
+  FramedFigure head;
+  ASSERT_TRUE(MeasureFigure(heroine, head));
+  const engine::Camera& lens = *camera.object().get<engine::Camera>();
+  for (const float aspect : kAspects) {
+    float left = INFINITY, right = -INFINITY;
+    for (const Vec3& p : head.head) {
+      const Vec3 v = lens.world_to_viewport(p, aspect);
+      left = std::min(left, v.x);
+      right = std::max(right, v.x);
+    }
+    const std::string shot = "camera " + Place(Eye()) + ", aspect " + std::to_string(aspect);
+    EXPECT_LT(right - left, 0.25f) << shot;
+    EXPECT_GT(left, kMargin) << shot;
+    EXPECT_LT(right, 1 - kMargin) << shot;
+    const Vec3 v = lens.world_to_viewport(screen, aspect);
+    EXPECT_TRUE(v.z > 0 && v.x > kMargin && v.x < 1 - kMargin && v.y > kPanelTop &&
+                v.y < 1 - kMargin)
+        << shot;
+    EXPECT_TRUE(SeenFromTheLens(screen)) << shot;
   }
   dialog->Exit();
 }
