@@ -17,7 +17,7 @@ const Mark kMarks[] = {
     {"M6P1", "chemistry room", {27.2f, 2.2f, 39.0f}, {32.2f, 1.4f, 38.9f}, Cam},
     {"M7P1", "classroom 1-3", {37.9f, 1.9f, 39.3f}, {35.85f, 1.45f, 38.6f}, Cam},
     {"M9P1", "classroom 1-4", {52.6f, 2.1f, 37.4f}, {49.6f, 1.3f, 41.0f}, Cam},
-    {"M9P2", "classroom 1-4", {51.3f, 1.8f, 38.6f}, {50.65f, 1.3f, 39.9f}, Cam},
+    {"M9P2", "classroom 1-4", {52.4f, 2.05f, 38.2f}, {50.66f, 1.45f, 39.7f}, Cam},
     {"M9P3", "classroom 1-4", {51.4f, 2.0f, 40.9f}, {49.0f, 1.6f, 41.8f}, Cam},  // past the monitor
     {"M9P4", "classroom 1-4", {53.6f, 1.9f, 39.4f}, {59.3f, 1.2f, 38.1f}, Cam},
     {"M10P1", "classroom 1-4", {57.8f, 0.45f, 39.0f}, {55.0f, 0.45f, 39.0f}, Run},

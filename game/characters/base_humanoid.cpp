@@ -1,9 +1,11 @@
 #include "game/characters/base_humanoid.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/data_error.h"
 #include "engine/scene/world.h"
+#include "game/characters/close_up.h"
 #include "game/ui/game_sounds.h"
 
 namespace {
@@ -40,14 +42,22 @@ engine::Vec3 BaseHumanoid::AnchorFit(float anchorHeight) const {
   constexpr float kFramedHead = 1.2f;  // [Units: m] the head height most anchors were made for
   constexpr float kHighAnchor = 1.8f;  // [Units: m] from here up, made for a head that high
   const float framed = anchorHeight >= kHighAnchor ? anchorHeight : kFramedHead;
-  const engine::Object* head = object().find_descendant("head");
-  if (!head) head = object().find_descendant("Head_M");
-  const float height = head ? head->transform().position().y - transform().position().y : 0;
-  if (height <= framed) return {0, 0, 1};
-  return {0, height - framed, height / framed};
+  if (standingHead <= framed) return {0, 0, 1};
+  return {0, standingHead - framed, standingHead / framed};
+}
+
+float BaseHumanoid::HeadHeight() const {
+  const engine::Object* head = HeadBone(object());
+  return head ? head->transform().position().y - transform().position().y : 0;
+}
+
+float BaseHumanoid::HeadBelowAnchors() const {
+  return std::max(standingHead - HeadHeight(), 0.0f);
 }
 
 void BaseHumanoid::InitCameraPosRot() {
+  // Made before any clip plays: the head as she stands.
+  standingHead = HeadHeight();
   for (int i = 0; i < Helper::CAMERA_ANCHOR_COUNT; ++i) {
     engine::Object& anchor = world().create("CameraPosRot_" + std::to_string(i));
     const PosRot& row = Helper::cameraPosRot[i];

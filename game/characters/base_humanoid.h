@@ -69,6 +69,9 @@ class BaseHumanoid : public AbstractHumanoid {
   void Speak(bool on);
   // Camera anchor 0 to 10, or null.
   engine::Object* GetCameraAnchorById(int id) const;
+  // [Units: m] How far her head sits below the standing head her anchors were made for: a
+  // crouch or a seat; 0 while she stands.
+  float HeadBelowAnchors() const;
 
   // Makes a detector that reports the first living enemy to come near; a running one is
   // stopped first. A dead humanoid gets none.
@@ -104,12 +107,15 @@ class BaseHumanoid : public AbstractHumanoid {
  private:
   // For an anchor `anchorHeight` above the feet: its lift, and how far it is drawn back (z).
   engine::Vec3 AnchorFit(float anchorHeight) const;
+  // [Units: m] Her head bone above her feet, 0 without one.
+  float HeadHeight() const;
   void InitCameraPosRot();
   void AddPhysicsAndAgent();
   void ListenToClips();
 
   std::array<engine::Weak<engine::Object>, Helper::CAMERA_ANCHOR_COUNT> cameraAnchors;
   BaseState* _state = nullptr;
+  float standingHead = 0;  // [Units: m] the head bone above the feet when the anchors were made
   engine::Weak<EnemyDetect> detector;
   engine::Weak<engine::Object> detectorObject;
   engine::Animator* animator = nullptr;

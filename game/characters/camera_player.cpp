@@ -8,6 +8,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "game/characters/base_humanoid.h"
 #include "game/flow/actions.h"
 
 namespace {
@@ -149,8 +150,17 @@ void CameraPlayer::MoveToCloseUp(engine::Object& anchor, const engine::Object& f
                                  float duration) {
   engine::Object* shot = anchor.find(kCloseUpName);
   if (!shot) shot = &world().create(kCloseUpName, &anchor);
-  const ShotPose from{anchor.transform().position(), anchor.transform().rotation()};
-  const ShotPose pose = MeasureFigure(figure, framed) ? FrameCloseUp(from, figure) : from;
+  ShotPose from{anchor.transform().position(), anchor.transform().rotation()};
+  // Anchors stand at a standing head's height: filmed from there, a low head needs a wide shot.
+  const BaseHumanoid* speaker = figure.get<BaseHumanoid>();
+  const float lower = speaker ? speaker->HeadBelowAnchors() : 0;
+  from.position.y -= lower;
+  ShotPose pose = from;
+  if (MeasureFigure(figure, framed)) {
+    // Her face kept as far as a standing one's.
+    framed.height += lower;
+    pose = FrameCloseUp(from, figure);
+  }
   // Off the shot first, so that a shot framed again is glided to, not cut to.
   object().set_parent(nullptr, true);
   shot->transform().set_pose(pose.position, pose.rotation);

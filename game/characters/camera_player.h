@@ -45,8 +45,9 @@ class CameraPlayer final : public engine::Component, public engine::Singleton<Ca
   // picture, and stays attached there. Where a wall or another body is in the way, or a body
   // hides her face, it swings
   // round her face to the nearest side with room; with none, it stops short of the wall.
-  // A speaker who gets up, sits, crouches or runs elsewhere during her line is framed again
-  // where she comes to rest, gliding there.
+  // A crouching or seated speaker is filmed from as far below her anchor as her head is below
+  // a standing one's. A speaker who gets up, sits, crouches or runs elsewhere during her line is
+  // framed again where she comes to rest, gliding there.
   void MoveToCloseUp(engine::Object& anchor, const engine::Object& figure, float duration);
   // Ends any glide and follows the heroine again from this tick on, from the saved pose.
   void FollowAtOnce();

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/physics/collider.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "game/characters/camera_player.h"
 #include "game/characters/humanoids.h"
+#include "game/characters/player.h"
 #include "game/flow/pref_keys.h"
 #include "game/missions/dialog.h"
 #include "game/missions/state_dialog.h"
@@ -207,6 +210,63 @@ TEST_F(CloseUp, FramesASpeakerAgainWhoGetsUpDuringHerLine) {
   dialog->Exit();
 }
 
+TEST_F(CloseUp, FramesACrouchingOrSeatedSpeakerAsCloseAsAStandingOne) {
+  // The gardener cowers at the storage room's apparatus in the fourth mission; Yua sits. Their
+  // anchors stand at a standing head's height: the camera comes down with the head.
+  const engine::Camera& lens = *camera.object().get<engine::Camera>();
+  const struct {
+    const char* name;
+    bool seated;
+    int anchor;
+  } kSpeakers[] = {{"Emiru", false, 2}, {"Emiru", false, 3}, {"Yua", true, 2}};
+  for (const auto& s : kSpeakers) {
+    BaseHumanoid& standing = Student(s.name, {-1, 0.45f, 1}, 0);
+    Film(standing, s.anchor);
+    const float near = glm::distance(Eye(), Bone(standing, "Head_M"));
+    dialog->Exit();
+    scene.world.destroy(standing.object());
+    scene.Seconds(camera.durationToPlayer + 0.5);
+
+    engine::Object& body = scene.world.instantiate(std::string("Ally/") + s.name);
+    body.set_layer(engine::kLayerAlly);
+    BaseHumanoid* low = nullptr;
+    if (s.seated) {
+      auto& student = body.add<SitHumanoid>();
+      student.health = student.maxHealth = 10;  // alive, or she would not sit
+      body.transform().set_position({-1, 0.62f, 1});
+      student.Sit(0);
+      student.Logic();
+      low = &student;
+    } else {
+      // She runs a step to a mark and cowers there, as she does at the apparatus.
+      auto& student = body.add<RunFearHumanoid>();
+      student.health = student.maxHealth = 10;
+      body.transform().set_position({-1, 0.45f, 1});
+      engine::Object& mark = scene.world.create("mark");
+      mark.transform().set_position({-1, 0.45f, 4});
+      student.target = &mark;
+      student.Logic();
+      low = &student;
+    }
+    scene.Seconds(5);
+    Film(*low, s.anchor);
+    scene.Seconds(1);
+    const Vec3 head = Bone(*low, "Head_M");
+    const std::string shot = std::string(s.name) + " from anchor " + std::to_string(s.anchor) +
+                             ", head " + Place(head) + ", camera " + Place(Eye());
+    EXPECT_LT(glm::distance(Eye(), head), near * 1.2f) << shot;
+    EXPECT_GE(glm::distance(Eye(), head), kFaceAway) << shot;
+    for (const float aspect : kAspects) {
+      const Vec3 v = lens.world_to_viewport(head, aspect);
+      EXPECT_GT(v.y, kPanelTop + kMargin) << shot;
+      EXPECT_LT(v.y, 1 - kMargin) << shot;
+    }
+    dialog->Exit();
+    scene.world.destroy(body);
+    scene.Seconds(camera.durationToPlayer + 0.5);
+  }
+}
+
 TEST_F(CloseUp, InTheOpenKeepsTheAnchorsSideAndDirection) {
   BaseHumanoid& student = Student("Kanon", {-1, 0.45f, 1}, 0);
   for (int anchor = 0; anchor < Helper::CAMERA_ANCHOR_COUNT; ++anchor) {
@@ -218,6 +278,37 @@ TEST_F(CloseUp, InTheOpenKeepsTheAnchorsSideAndDirection) {
     const Vec3 back = from.position() - Eye();
     EXPECT_GE(glm::dot(back, from.forward()), -1e-4f) << shot;
     EXPECT_NEAR(glm::length(glm::cross(back, from.forward())), 0, 1e-3f) << shot;
+  }
+  dialog->Exit();
+}
+
+TEST_F(CloseUp, TheShutdownButtonsShotShowsTheHeroineAtTheComputerAndItsScreen) {
+  // Where the ninth mission has her at the control desk of classroom 1-4 for the line.
+  const Vec3 screen{50.65f, 1.7f, 39.96f};  // the face of its monitor
+  engine::Object& heroine = Player::Instance()->object();
+  heroine.transform().set_pose({50.69f, 0.43f, 39.16f}, engine::from_euler({0, 0, 0}));
+  scene.controller().TransitionTo(dialog);
+  dialog->Show(Dialog("Rinka", "Rinka", "Привет", "Hello"), *scene.world.find("M9P2"), 0.5f);
+  scene.Seconds(1);
+  FramedFigure head;
+  ASSERT_TRUE(MeasureFigure(heroine, head));
+  const engine::Camera& lens = *camera.object().get<engine::Camera>();
+  for (const float aspect : kAspects) {
+    float left = INFINITY, right = -INFINITY;
+    for (const Vec3& p : head.head) {
+      const Vec3 v = lens.world_to_viewport(p, aspect);
+      left = std::min(left, v.x);
+      right = std::max(right, v.x);
+    }
+    const std::string shot = "camera " + Place(Eye()) + ", aspect " + std::to_string(aspect);
+    EXPECT_LT(right - left, 0.25f) << shot;
+    EXPECT_GT(left, kMargin) << shot;
+    EXPECT_LT(right, 1 - kMargin) << shot;
+    const Vec3 v = lens.world_to_viewport(screen, aspect);
+    EXPECT_TRUE(v.z > 0 && v.x > kMargin && v.x < 1 - kMargin && v.y > kPanelTop &&
+                v.y < 1 - kMargin)
+        << shot;
+    EXPECT_TRUE(SeenFromTheLens(screen)) << shot;
   }
   dialog->Exit();
 }
