@@ -266,12 +266,7 @@ Scene Look(engine::World& world) {
   return seen;
 }
 
-struct Death {
-  int level;
-  int step;  // of the first run, at whose beginning the heroine dies
-};
-
-void PrintTo(const Death& d, std::ostream* os) { *os << "mission " << d.level << " step " << d.step; }
+using test::Death;
 
 class ReplayAfterADeath : public ::testing::TestWithParam<Death> {};
 
@@ -279,24 +274,17 @@ TEST_P(ReplayAfterADeath, RebuildsTheMissionFromItsFirstStepWithNothingOfTheDead
   const Death death = GetParam();
   test::GameScene scene = SceneAt(death.level);
   test::ScriptDriver driver(scene);
-  int runs = 0;
   Scene first;
-  driver.onStep = [&](int step) {
-    if (step == 1 && ++runs == 1) first = Look(scene.world);
-    if (step == 1 && runs == 2) {
-      const Scene again = Look(scene.world);
-      for (const auto& h : first.humanoids) EXPECT_FALSE(h) << "a humanoid of the dead attempt stayed";
-      EXPECT_EQ(again.humanoids.size(), first.humanoids.size());
-      EXPECT_EQ(again.openDoors, first.openDoors);
-      EXPECT_EQ(again.points, 1);
-      EXPECT_EQ(again.chairs, first.chairs);
-      EXPECT_EQ(again.pills, 1);
-      EXPECT_EQ(again.reactor, first.reactor);
-    }
-    if (runs == 1 && step == death.step) test::ScriptDriver::StrikeDown(*Player::Instance());
+  const auto atFirstStep = [&](int run) {
+    if (run == 1) return void(first = Look(scene.world));
+    const Scene again = Look(scene.world);
+    test::ExpectNothingOfTheDeadAttemptLeft(first, again);
+    EXPECT_EQ(again.chairs, first.chairs);
+    EXPECT_EQ(again.pills, 1);
+    EXPECT_EQ(again.reactor, first.reactor);
   };
-  ASSERT_TRUE(driver.PlayUntilLevel(death.level + 1, kPlenty));
-  EXPECT_EQ(runs, 2);
+  const auto ended = [&] { return scene.controller().counterLevel >= death.level + 1; };
+  EXPECT_EQ(driver.PlayWithADeath(death.step, atFirstStep, ended, kPlenty), 2);
 }
 
 // Mid-fight with the chairs pushed back, and at the last point with the pills taken.

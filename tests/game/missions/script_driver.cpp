@@ -53,6 +53,18 @@ bool ScriptDriver::PlayUntil(const std::function<bool()>& done, double seconds) 
   return done();
 }
 
+int ScriptDriver::PlayWithADeath(int deathStep, const std::function<void(int run)>& atFirstStep,
+                                 const std::function<bool()>& done, double seconds) {
+  int runs = 0;
+  onStep = [&](int step) {
+    if (step == 1) atFirstStep(++runs);
+    if (runs == 1 && step == deathStep) StrikeDown(*Player::Instance());
+  };
+  const bool ended = PlayUntil(done, seconds);
+  onStep = nullptr;
+  return ended ? runs : 0;
+}
+
 void ScriptDriver::Act() {
   GameController& controller = scene_.controller();
   if (controller.baseMission.get() != run_) {
