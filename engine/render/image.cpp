@@ -39,7 +39,8 @@ Vec4 hex_color(std::uint32_t rrggbb, float alpha) {
           alpha};
 }
 
-bool Image::opaque_within(Vec2 min, Vec2 max) const {
+template <class Each>
+bool Image::all_within(Vec2 min, Vec2 max, Each each) const {
   if (rgba.empty()) return false;
   // A filtered lookup reaches half a pixel beyond its point: one pixel of margin covers it.
   const auto first = [](float t, int size) { return std::clamp(int(std::floor(t * float(size))) - 1, 0, size - 1); };
@@ -47,8 +48,22 @@ bool Image::opaque_within(Vec2 min, Vec2 max) const {
   const Vec2 lo = glm::min(min, max), hi = glm::max(min, max);
   for (int y = first(lo.y, height); y <= last(hi.y, height); ++y)
     for (int x = first(lo.x, width); x <= last(hi.x, width); ++x)
-      if (rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4 + 3] != 255) return false;
+      if (!each(&rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4])) return false;
   return true;
+}
+
+bool Image::opaque_within(Vec2 min, Vec2 max) const {
+  return all_within(min, max, [](const std::uint8_t* p) { return p[3] == 255; });
+}
+
+std::optional<Vec4> Image::uniform_within(Vec2 min, Vec2 max) const {
+  const std::uint8_t* seen = nullptr;
+  const bool alike = all_within(min, max, [&](const std::uint8_t* p) {
+    if (!seen) seen = p;
+    return std::memcmp(p, seen, 4) == 0;
+  });
+  if (!alike) return std::nullopt;
+  return Vec4(seen[0], seen[1], seen[2], seen[3]) / 255.0f;
 }
 
 std::uint32_t pack_color(Vec4 color) {

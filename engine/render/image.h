@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -25,6 +26,14 @@ struct Image {
   // Whether every pixel that filtered lookups between texture coordinates `min` and `max` can
   // reach is wholly opaque.
   bool opaque_within(Vec2 min, Vec2 max) const;
+  // The colour of every pixel that those lookups can reach, if they are all one colour.
+  std::optional<Vec4> uniform_within(Vec2 min, Vec2 max) const;
+
+ private:
+  // Calls `each(pixel's first byte)` for each pixel those lookups can reach while it returns true;
+  // false when one returned false or there are no pixels.
+  template <class Each>
+  bool all_within(Vec2 min, Vec2 max, Each each) const;
 };
 
 // Linear 0..1 channels from 0xRRGGBB.

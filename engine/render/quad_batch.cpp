@@ -36,19 +36,27 @@ void QuadBatch::quad(const Rect& a, Vec4 color, const Texture* texture, UvRect u
 }
 
 bool QuadBatch::hides(const Rect& a) const {
-  return opaque_.x <= a.x && opaque_.y <= a.y && opaque_.x + opaque_.w >= a.x + a.w &&
-         opaque_.y + opaque_.h >= a.y + a.h && area_of(opaque_) > 0;
+  const Rect& s = largest_solid_;
+  return s.x <= a.x && s.y <= a.y && s.x + s.w >= a.x + a.w && s.y + s.h >= a.y + a.h && area_of(s) > 0;
 }
 
 void QuadBatch::quad(std::span<const Vec2, 4> c, Vec4 color, const Texture* texture, UvRect uv) {
+  // Where it shows one colour of its texture (the inside of a panel), a plain colour looks the
+  // same and is cheaper to draw.
+  if (texture)
+    if (const std::optional<Vec4> texel = texture->image().uniform_within(uv.min, uv.max)) {
+      color *= *texel;
+      texture = nullptr;
+    }
   const std::uint32_t packed = pack_color(color);
   // Wholly transparent (a window faded out): blending would leave every pixel as it was, at the
   // cost of shading them all.
   if ((packed >> 24) == 0) return;
+  const bool solid = (packed >> 24) == 255 && (!texture || texture->image().opaque_within(uv.min, uv.max));
+  solid_.push_back(solid);
+  solids_ += solid;
   Rect rect;
-  if (!clipped_ && (packed >> 24) == 255 && upright(c, rect) && area_of(rect) > area_of(opaque_) &&
-      (!texture || texture->image().opaque_within(uv.min, uv.max)))
-    opaque_ = rect;
+  if (solid && !clipped_ && upright(c, rect) && area_of(rect) > area_of(largest_solid_)) largest_solid_ = rect;
   ++run_for(texture).quads;
   const Vec2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
   for (int i = 0; i < 4; ++i) vertices_.push_back({Vec3(c[std::size_t(i)], 0), uvs[i], packed});
@@ -64,8 +72,10 @@ void QuadBatch::clear_scissor() { clipped_ = false; }
 void QuadBatch::clear() {
   vertices_.clear();
   runs_.clear();
+  solid_.clear();
+  solids_ = 0;
   clipped_ = false;
-  opaque_ = {};
+  largest_solid_ = {};
 }
 
 }  // namespace engine

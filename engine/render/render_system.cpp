@@ -141,35 +141,42 @@ void RenderSystem::draw() {
   for (Camera* camera : cameras_)
     if (camera->target && camera->alive()) render(*camera);
   // Under a wholly opaque overlay (the logo's backdrop) there is no world to see.
-  if (!overlay_.hides({0, 0, float(surface_.width), float(surface_.height)})) draw_world();
-  if (surface_.width > 0) renderer_.draw_quads(overlay_, surface_);
+  const bool solid_drawn = !overlay_.hides({0, 0, float(surface_.width), float(surface_.height)}) && draw_world();
+  if (surface_.width > 0) renderer_.draw_quads(overlay_, surface_, solid_drawn);
   overlay_.clear();
   stats_ = renderer_.stats();
   if (pixels_) stats_.shaded_pixels = pixels_->end();
 }
 
-void RenderSystem::draw_world() {
-  if (Camera* camera = main_camera()) {
-    render(*camera);
-  } else if (surface_.width > 0) {
+bool RenderSystem::draw_world() {
+  if (surface_.width <= 0) return false;
+  Camera* camera = main_camera();
+  if (!camera) {
     // No camera yet (a scene still loading): an empty frame rather than last frame's leftovers.
     DrawLists none;
-    renderer_.draw_view(ViewSetup{}, none, surface_);
+    renderer_.draw_view(ViewSetup{}, none, surface_, &overlay_);
+    return true;
   }
+  const Surface scaled = scaled_surface();
+  // Drawn at full size, the world is not shaded under the overlay's opaque quads.
+  const bool full = scaled.framebuffer == surface_.framebuffer;
+  render_into(*camera, scaled, full ? &overlay_ : nullptr);
+  if (!full) renderer_.upscale(scaled, surface_);
+  return full;
 }
 
 void RenderSystem::render(const Camera& camera) {
-  if (camera.target) return render_into(camera, renderer_.surface_of(*camera.target));
+  if (camera.target) return render_into(camera, renderer_.surface_of(*camera.target), nullptr);
   const Surface scaled = scaled_surface();
-  render_into(camera, scaled);
+  render_into(camera, scaled, nullptr);
   if (scaled.framebuffer != surface_.framebuffer) renderer_.upscale(scaled, surface_);
 }
 
-void RenderSystem::render_into(const Camera& camera, const Surface& surface) {
+void RenderSystem::render_into(const Camera& camera, const Surface& surface, const QuadBatch* overlay) {
   if (surface.width <= 0 || surface.height <= 0) return;
   const ViewSetup view = view_of(camera, surface);
   gather(camera, view, pixels_per_metre(view, surface));
-  renderer_.draw_view(view, lists_, surface);
+  renderer_.draw_view(view, lists_, surface, overlay);
 }
 
 const DrawLists& RenderSystem::gather_for(const Camera& camera, const Surface& surface) {

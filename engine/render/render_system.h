@@ -84,9 +84,11 @@ class RenderSystem : public FrameSystem {
  private:
   template <class T>
   std::vector<T*>& list_of();
-  // The main camera's view into the surface, or an empty frame while there is no camera.
-  void draw_world();
-  void render_into(const Camera& camera, const Surface& surface);
+  // The main camera's view into the surface, or an empty frame while there is no camera. True
+  // when the overlay's opaque quads went down with it (the world drawn at full size).
+  bool draw_world();
+  // With `overlay`, its opaque quads go down before the world (see Renderer::draw_view).
+  void render_into(const Camera& camera, const Surface& surface, const QuadBatch* overlay);
   // The surface the main camera draws into at the current scale: the surface itself at full scale.
   Surface scaled_surface();
   void time_frame();

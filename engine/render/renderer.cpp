@@ -30,6 +30,18 @@ void describe_mesh_vertices() {
   glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
 }
 
+// The attributes of SpriteVertex, for the bound vertex array and buffer.
+void describe_sprite_vertices() {
+  const auto stride = GLsizei(sizeof(SpriteVertex));
+  const auto at = [](std::size_t offset) { return reinterpret_cast<void*>(offset); };
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(SpriteVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(SpriteVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(SpriteVertex, color)));
+}
+
 // A soft round spot, the particles' default look.
 Image soft_dot() {
   constexpr int kSide = 32;
@@ -69,6 +81,7 @@ Renderer::Renderer()
       programs_(std::make_unique<Programs>()),
       streams_(std::make_unique<Streams>()),
       merger_(std::make_unique<Merger>()),
+      overlay_(std::make_unique<Overlay>()),
       white_(Image(1, 1, 0xffffffff)),
       dot_(soft_dot()) {
   Programs& p = *programs_;
@@ -94,23 +107,27 @@ Renderer::Renderer()
   p.sprite = {sprite, at(sprite, "u_view_proj"), at(sprite, "u_main_tex"), at(sprite, "u_color")};
   glUseProgram(sprite);
   glUniform1i(p.sprite.main_tex, 0);
+  const GLuint plain = build("sprite_plain", dialect_);
+  p.sprite_plain = {plain, at(plain, "u_view_proj"), -1, at(plain, "u_color")};
 
-  glGenTextures(1, &shadow_map_);
-  glBindTexture(GL_TEXTURE_2D, shadow_map_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &shadow_framebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadow_framebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadow_map_, 0);
-  const GLenum none = GL_NONE;
-  glDrawBuffers(1, &none);
-  glReadBuffer(GL_NONE);
+  glGenTextures(kShadowMaps, shadow_maps_);
+  glGenFramebuffers(kShadowMaps, shadow_framebuffers_);
+  for (int i = 0; i < kShadowMaps; ++i) {
+    glBindTexture(GL_TEXTURE_2D, shadow_maps_[i]);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow_framebuffers_[i]);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadow_maps_[i], 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+  }
 
   Streams& s = *streams_;
   glGenVertexArrays(1, &s.vao);
@@ -119,13 +136,15 @@ Renderer::Renderer()
   glBindVertexArray(s.vao);
   glBindBuffer(GL_ARRAY_BUFFER, s.vertices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.quad_indices);
-  const auto stride = GLsizei(sizeof(SpriteVertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
+  describe_sprite_vertices();
+  Overlay& o = *overlay_;
+  glGenVertexArrays(1, &o.vao);
+  glGenBuffers(1, &o.vertices_buffer);
+  glGenBuffers(1, &o.indices_buffer);
+  glBindVertexArray(o.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, o.vertices_buffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, o.indices_buffer);
+  describe_sprite_vertices();
   Merger& m = *merger_;
   glGenVertexArrays(1, &m.vao);
   glGenBuffers(1, &m.vertices_buffer);
@@ -146,11 +165,15 @@ Renderer::~Renderer() {
   for (const auto& p : programs_->lit) glDeleteProgram(p.id);
   for (const auto& p : programs_->shadow) glDeleteProgram(p.id);
   glDeleteProgram(programs_->sprite.id);
-  glDeleteFramebuffers(1, &shadow_framebuffer_);
-  glDeleteTextures(1, &shadow_map_);
+  glDeleteProgram(programs_->sprite_plain.id);
+  glDeleteFramebuffers(kShadowMaps, shadow_framebuffers_);
+  glDeleteTextures(kShadowMaps, shadow_maps_);
   glDeleteVertexArrays(1, &streams_->vao);
   glDeleteBuffers(1, &streams_->vertices);
   glDeleteBuffers(1, &streams_->quad_indices);
+  glDeleteVertexArrays(1, &overlay_->vao);
+  glDeleteBuffers(1, &overlay_->vertices_buffer);
+  glDeleteBuffers(1, &overlay_->indices_buffer);
   glDeleteVertexArrays(1, &merger_->vao);
   glDeleteBuffers(1, &merger_->vertices_buffer);
   glDeleteBuffers(1, &merger_->indices_buffer);

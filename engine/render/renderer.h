@@ -81,6 +81,9 @@ class Renderer {
  public:
   // [Units: texels] [Limit: power of two] Side of the sun's shadow map.
   static constexpr int kShadowMapSize = 512;
+  // Shadow maps used in turn, one a view: a frame still queued in a software rasteriser reads
+  // its own, so drawing the next one need not wait for it (two frames in flight and one drawn).
+  static constexpr int kShadowMaps = 3;
 
   // Needs a current context; throws std::runtime_error with the log when a shader fails.
   Renderer();
@@ -90,12 +93,15 @@ class Renderer {
 
   ShaderDialect dialect() const { return dialect_; }
 
-  // Clears `surface` to the background and draws the view.
-  void draw_view(const ViewSetup& view, DrawLists& lists, const Surface& surface);
+  // Clears `surface` to the background and draws the view. With `overlay`, the 2D batch that
+  // draw_quads(overlay, surface, true) draws next, its wholly opaque quads go down first, so the
+  // world is not shaded where they cover it.
+  void draw_view(const ViewSetup& view, DrawLists& lists, const Surface& surface, const QuadBatch* overlay = nullptr);
   // Stretches what `from` holds over the whole of `to`, filtered.
   void upscale(const Surface& from, const Surface& to);
-  // Draws the batch over what `surface` holds.
-  void draw_quads(const QuadBatch& batch, const Surface& surface);
+  // Draws the batch over what `surface` holds (its depth is cleared first); `solid_drawn`: draw_view
+  // put down its opaque quads already and the depth holds them.
+  void draw_quads(const QuadBatch& batch, const Surface& surface, bool solid_drawn = false);
   // The framebuffer of `target`, made on first use.
   Surface surface_of(const RenderTarget& target);
   // What `surface` holds, top row first.
@@ -111,6 +117,7 @@ class Renderer {
  private:
   struct Streams;
   struct Merger;
+  struct Overlay;
 
   void shadow_pass(const ViewSetup& view, const std::vector<DrawItem>& casters);
   void mesh_pass(const std::vector<DrawItem>& items, bool blended);
@@ -126,6 +133,12 @@ class Renderer {
   void draw_particles(const ViewSetup& view, const std::vector<const ParticleSystem*>& systems);
   void draw_sprites(const Material& material, const Texture* fallback);
   void set_blend(BlendMode blend);
+  // The opaque quads of `batch`, and the depth range set for what comes behind them.
+  void draw_solid_quads(const QuadBatch& batch, const Surface& surface);
+  void begin_overlay_pass(const Surface& surface);
+  void end_overlay_pass();
+  // One of the overlay's passes: its opaque quads or the others.
+  void overlay_draws(const QuadBatch& batch, bool solid, const Surface& surface);
   void bind_texture(int unit, const Texture* texture);
   void bind_mesh(const Mesh& mesh);
 
@@ -134,10 +147,12 @@ class Renderer {
   std::unique_ptr<Programs> programs_;
   std::unique_ptr<Streams> streams_;
   std::unique_ptr<Merger> merger_;
+  std::unique_ptr<Overlay> overlay_;
   Texture white_;
   Texture dot_;
-  unsigned shadow_framebuffer_ = 0;
-  unsigned shadow_map_ = 0;
+  unsigned shadow_framebuffers_[kShadowMaps] = {};
+  unsigned shadow_maps_[kShadowMaps] = {};
+  int shadow_turn_ = 0;  // the map of the view being drawn
   RenderStats stats_;
 };
 

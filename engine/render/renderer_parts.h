@@ -29,7 +29,7 @@ struct Renderer::Programs {
   struct Sprite {
     GLuint id;
     GLint view_proj, main_tex, color;
-  } sprite;
+  } sprite, sprite_plain;  // textured, and plain colours with no texture
 };
 
 // Vertices made on the CPU each frame: particles, lines and 2D quads, drawn as indexed quads.
@@ -42,6 +42,25 @@ struct Renderer::Streams {
 
   // Uploads `scratch` and makes sure the index buffer covers it.
   void upload();
+};
+
+// The 2D batch's vertices, with depths by order, and its two passes as index ranges.
+struct Renderer::Overlay {
+  struct Draw {
+    std::size_t run;       // of the batch: texture and clip
+    std::uint32_t first;   // [Units: indices]
+    std::uint32_t count;
+  };
+  GLuint vao = 0;
+  GLuint vertices_buffer = 0;
+  GLuint indices_buffer = 0;
+  std::vector<SpriteVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<Draw> solid_draws;    // opaque quads, last first
+  std::vector<Draw> blended_draws;  // the others, in order
+
+  // Fills and uploads all of it for `batch`.
+  void prepare(const QuadBatch& batch);
 };
 
 // Small meshes drawn in one call: their vertices moved into world space on the CPU. A software

@@ -1,4 +1,4 @@
-// What the CPU builds each frame: lines, particles and the 2D batch, all as indexed quads.
+// What the CPU builds each frame: lines and particles, as indexed quads.
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -102,41 +102,6 @@ void Renderer::draw_particles(const ViewSetup& view, const std::vector<const Par
     draw_sprites(*system->material, &dot_);
   }
   glEnable(GL_CULL_FACE);
-}
-
-void Renderer::draw_quads(const QuadBatch& batch, const Surface& surface) {
-  if (batch.empty()) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-  glViewport(0, 0, surface.width, surface.height);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  set_blend(BlendMode::kTransparent);
-  glUseProgram(programs_->sprite.id);
-  const Mat4 pixels = glm::ortho(0.0f, float(surface.width), float(surface.height), 0.0f, -1.0f, 1.0f);
-  glUniformMatrix4fv(programs_->sprite.view_proj, 1, GL_FALSE, glm::value_ptr(pixels));
-  glUniform4f(programs_->sprite.color, 1, 1, 1, 1);
-  Streams& s = *streams_;
-  s.scratch.assign(batch.vertices().begin(), batch.vertices().end());
-  s.upload();
-  for (const QuadBatch::Run& run : batch.runs()) {
-    if (run.clipped) {
-      glEnable(GL_SCISSOR_TEST);
-      // GL counts scissor rows from the bottom.
-      glScissor(GLint(run.scissor.x), GLint(float(surface.height) - run.scissor.y - run.scissor.h),
-                GLsizei(std::max(0.0f, run.scissor.w)), GLsizei(std::max(0.0f, run.scissor.h)));
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
-    bind_texture(0, run.texture);
-    glDrawElements(GL_TRIANGLES, GLsizei(run.quads * 6), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(std::uintptr_t(run.first_quad) * 6 * sizeof(std::uint32_t)));
-    ++stats_.draw_calls;
-    stats_.triangles += std::int64_t(run.quads) * 2;
-  }
-  glDisable(GL_SCISSOR_TEST);
-  set_blend(BlendMode::kOpaque);
-  glEnable(GL_DEPTH_TEST);
-  glBindVertexArray(0);
 }
 
 }  // namespace engine

@@ -60,10 +60,11 @@ void sort_opaque(std::vector<DrawItem>& items) {
 
 }  // namespace
 
-void Renderer::draw_view(const ViewSetup& view, DrawLists& lists, const Surface& surface) {
+void Renderer::draw_view(const ViewSetup& view, DrawLists& lists, const Surface& surface, const QuadBatch* overlay) {
   merger_->begin_view();
   const bool shadows = view.shadow_strength > 0 && !lists.casters.empty();
   if (shadows) {
+    shadow_turn_ = (shadow_turn_ + 1) % kShadowMaps;
     std::partition(lists.casters.begin(), lists.casters.end(), [](const DrawItem& i) {
       return (variant_of(*i.material) & Programs::kDissolving) == 0;
     });
@@ -76,6 +77,7 @@ void Renderer::draw_view(const ViewSetup& view, DrawLists& lists, const Surface&
   glDepthMask(GL_TRUE);
   glClearColor(view.background.r, view.background.g, view.background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (overlay) draw_solid_quads(*overlay, surface);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // our meshes wind with cross(b - a, c - a) outwards; seen from outside, clockwise
@@ -95,7 +97,7 @@ void Renderer::draw_view(const ViewSetup& view, DrawLists& lists, const Surface&
 }
 
 void Renderer::shadow_pass(const ViewSetup& view, const std::vector<DrawItem>& casters) {
-  glBindFramebuffer(GL_FRAMEBUFFER, shadow_framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadow_framebuffers_[shadow_turn_]);
   glDepthMask(GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -167,7 +169,7 @@ void Renderer::set_view_uniforms(const ViewSetup& view, float shadow_strength) {
     uniform(p.fog, Vec4(view.fog.start, view.fog.end, view.fog.strength, 0));
   }
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadow_map_);
+  glBindTexture(GL_TEXTURE_2D, shadow_maps_[shadow_turn_]);
 }
 
 void Renderer::set_surface_uniforms(int variant, const Material& material, bool colour_in_vertices) {

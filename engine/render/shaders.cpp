@@ -192,13 +192,18 @@ void main() {
 }
 )";
 
+// PLAIN: no texture (the 2D batch's plain colours), one lookup a fragment the fewer.
 constexpr const char* kSpriteFragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
-uniform sampler2D u_main_tex;
 uniform vec4 u_color;
 layout(location = 0) out vec4 o_color;
+#ifdef PLAIN
+void main() { o_color = v_color * u_color; }
+#else
+uniform sampler2D u_main_tex;
 void main() { o_color = texture(u_main_tex, v_uv) * v_color * u_color; }
+#endif
 )";
 
 const std::string kLitFragmentFull = std::string(kDissolve) + kLitFragment;
@@ -215,6 +220,7 @@ const ShaderSource kSources[] = {
     {"shadow", "", kShadowVertex, kShadowFragmentFull.c_str()},
     {"shadow_dissolve", kDissolving, kShadowVertex, kShadowFragmentFull.c_str()},
     {"sprite", "", kSpriteVertex, kSpriteFragment},
+    {"sprite_plain", "#define PLAIN\n", kSpriteVertex, kSpriteFragment},
 };
 
 GLuint compile_stage(GLenum stage, ShaderDialect dialect, const char* defines, const char* body,

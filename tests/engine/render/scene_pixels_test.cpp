@@ -200,6 +200,38 @@ TEST_F(ScenePixels, TheWorldUnderAWhollyOpaqueOverlayIsNotDrawnAndComesBackWitho
   EXPECT_TRUE(near_color(frame().pixel(32, 32), {0.5f, 0.5f, 0.5f, 1}));
 }
 
+struct OverlayOverTheWorld : test::OffscreenTest, ::testing::WithParamInterface<float> {};
+
+// Opaque quads go down before the world and the rest after it: what shows must still be what
+// painting the world and then each quad in turn would show.
+TEST_P(OverlayOverTheWorld, LayersInTheBatchsOrder) {
+  camera();
+  shape(engine::make_box({4, 4, 4}), unlit({1, 1, 0, 1}));  // yellow over the whole view
+  system->set_render_scale(engine::RenderScale::fixed(GetParam()));
+  engine::QuadBatch& overlay = system->overlay();
+  overlay.quad({0, 0, 32, 64}, {0, 0, 1, 0.5f});   // half-clear blue over the left half
+  overlay.quad({16, 0, 32, 64}, {1, 0, 0, 1});     // opaque red over the middle
+  overlay.quad({24, 0, 40, 32}, {1, 1, 1, 0.5f});  // half-clear white over the top right
+  overlay.quad({40, 40, 8, 8}, {0, 1, 0, 1});      // and a small opaque green square
+  const engine::Image image = frame();
+  struct Probe {
+    int x, y;
+    engine::Vec4 want;
+    const char* what;
+  };
+  for (const Probe& p : {
+           Probe{8, 48, {0.5f, 0.5f, 0.5f, 1}, "blue over the world"},
+           Probe{20, 48, {1, 0, 0, 1}, "red over blue"},
+           Probe{28, 16, {1, 0.5f, 0.5f, 1}, "white over red"},
+           Probe{56, 16, {1, 1, 0.5f, 1}, "white over the world"},
+           Probe{44, 44, {0, 1, 0, 1}, "green over red"},
+           Probe{56, 56, {1, 1, 0, 1}, "the world alone"},
+       })
+    EXPECT_TRUE(near_color(image.pixel(p.x, p.y), p.want)) << p.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(FullAndHalfScale, OverlayOverTheWorld, ::testing::Values(1.0f, 0.5f));
+
 TEST_F(ScenePixels, CameraWithATargetDrawsIntoItsTexture) {
   camera();
   engine::Camera& icon = camera({0, 0, -5});
@@ -297,11 +329,14 @@ TEST_P(Shadows, SunCastsAShadowOntoTheFloorBelowTheCaster) {
   shape(engine::make_box({20, 0.1f, 20}), floor, {0, -0.05f, 0});
   if (GetParam()) shape(engine::make_box({1, 1, 1}), unlit({1, 0, 0, 1}), {0.5f, 1, 0});
   else shape(engine::make_plane({1, 1}), unlit({1, 0, 0, 1}), {0.5f, 1.5f, 0});
-  const engine::Image image = frame();
-  // The caster floats over x = 0.5; its shadow falls about x = 1.5, to the right of it.
-  const float lit_floor = brightness(image.pixel(12, 32));
-  const float shadowed = brightness(image.pixel(48, 32));
-  EXPECT_GT(lit_floor, shadowed + 0.3f) << lit_floor << " vs " << shadowed;
+  // Frame after frame: each draws its shadows into a map of its own, in turn.
+  for (int f = 0; f <= engine::Renderer::kShadowMaps; ++f) {
+    const engine::Image image = frame();
+    // The caster floats over x = 0.5; its shadow falls about x = 1.5, to the right of it.
+    const float lit_floor = brightness(image.pixel(12, 32));
+    const float shadowed = brightness(image.pixel(48, 32));
+    EXPECT_GT(lit_floor, shadowed + 0.3f) << lit_floor << " vs " << shadowed << ", frame " << f;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxOrPlane, Shadows, ::testing::Bool());
@@ -359,8 +394,11 @@ TEST(Es30, RendererDrawsOnAnOpenGlEsContextToo) {
   material->set_color("_Color", {1, 0.5f, 0, 1});
   tw.world.create("Box").add<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::make_box({2, 2, 2})),
                                                     material);
+  system.overlay().quad({0, 0, 4, 4}, {0, 0, 1, 1});
   tw.frames(1);
-  EXPECT_TRUE(near_color(renderer.read_pixels(system.surface()).pixel(16, 16), {1, 0.5f, 0, 1}));
+  const engine::Image image = renderer.read_pixels(system.surface());
+  EXPECT_TRUE(near_color(image.pixel(16, 16), {1, 0.5f, 0, 1}));
+  EXPECT_TRUE(near_color(image.pixel(1, 1), {0, 0, 1, 1})) << "an opaque overlay quad";
 }
 
 }  // namespace

@@ -193,29 +193,48 @@ TEST(QuadBatch, HidesWhatIsUnderItOnlyWithOneWhollyOpaqueQuadOverAll) {
     engine::UvRect uv;
     bool clipped;
     bool hides;
+    bool solid;  // may go down before what it covers
   };
   const engine::UvRect right_half{{0.5f, 0}, {1, 1}};
   for (const Case& c : {
-           Case{"a plain opaque quad over all", {-5, -5, 110, 60}, 1, nullptr, {}, false, true},
-           Case{"one a pixel short", {0, 0, 99, 50}, 1, nullptr, {}, false, false},
-           Case{"a nearly opaque one", screen, 0.99f, nullptr, {}, false, false},
-           Case{"a clipped one", screen, 1, nullptr, {}, true, false},
-           Case{"a texture's opaque part", screen, 1, &texture, right_half, false, true},
+           Case{"a plain opaque quad over all", {-5, -5, 110, 60}, 1, nullptr, {}, false, true, true},
+           Case{"one a pixel short", {0, 0, 99, 50}, 1, nullptr, {}, false, false, true},
+           Case{"a nearly opaque one", screen, 0.99f, nullptr, {}, false, false, false},
+           Case{"a clipped one", screen, 1, nullptr, {}, true, false, true},
+           Case{"a texture's opaque part", screen, 1, &texture, right_half, false, true, true},
            Case{"a part that filtering takes the translucent pixel into", screen, 1, &texture,
-                {{0.3f, 0.3f}, {1, 1}}, false, false},
+                {{0.3f, 0.3f}, {1, 1}}, false, false, false},
        }) {
     engine::QuadBatch batch;
     if (c.clipped) batch.set_scissor({0, 0, 200, 200});
     batch.quad(c.area, {1, 1, 1, c.alpha}, c.texture, c.uv);
     EXPECT_EQ(batch.hides(screen), c.hides) << c.what;
+    EXPECT_EQ(batch.solid(0), c.solid) << c.what;
     batch.clear();
     EXPECT_FALSE(batch.hides(screen)) << c.what << ", once cleared";
+    EXPECT_EQ(batch.quad_count(), 0u);
   }
+}
+
+TEST(QuadBatch, APartOfATextureInOneColourIsDrawnAsThatPlainColour) {
+  // Left column red, right column blue, 4 x 4: a panel's inside and its edge.
+  engine::Image image(4, 4, 0xff0000ff);
+  for (int y = 0; y < 4; ++y) image.set_pixel(3, y, {0, 0, 1, 1});
+  const engine::Texture texture(image);
+  engine::QuadBatch batch;
+  batch.quad({0, 0, 10, 10}, {1, 1, 1, 0.5f}, &texture, {{0, 0}, {0.25f, 1}});
+  batch.quad({0, 0, 10, 10}, {1, 1, 1, 1}, &texture, {{0, 0}, {1, 1}});
+  ASSERT_EQ(batch.runs().size(), 2u);
+  EXPECT_EQ(batch.runs()[0].texture, nullptr) << "all red within filtering's reach";
+  EXPECT_EQ(batch.vertices()[0].color, engine::pack_color({1, 0, 0, 0.5f})) << "the texel times the colour";
+  EXPECT_EQ(batch.runs()[1].texture, &texture) << "red and blue";
 }
 
 TEST(DrawUi, TextureIdsFindTheirTexturesAndCornersKeepTheirOwnUvs) {
   engine::UiTextures textures;
-  const auto texture = std::make_shared<engine::Texture>(engine::Image(2, 2));
+  engine::Image two_colours(2, 2, 0xff0000ff);
+  two_colours.set_pixel(1, 1, {1, 1, 1, 1});  // one colour would be drawn as a plain colour
+  const auto texture = std::make_shared<engine::Texture>(two_colours);
   const engine::ui::TextureId id = textures.add(texture);
   engine::ui::DrawList list;
   const Vec2 corners[4] = {{0, 0}, {10, 0}, {10, 10}, {10, 10}};
