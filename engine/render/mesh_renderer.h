@@ -31,6 +31,9 @@ class MeshRenderer : public DrawnComponent {
   const Mesh& shadow_caster() const { return shadow_mesh ? *shadow_mesh : coarse_mesh ? *coarse_mesh : *mesh; }
   // Never moves: RenderSystem::batch_static may merge it with its neighbours.
   bool is_static = false;
+  // Not zero: every face is turned from a sun travelling this way (a static batch's part), so
+  // while the sun does, nothing here needs a shadow lookup.
+  Vec3 turned_from_sun{0};
 };
 
 }  // namespace engine

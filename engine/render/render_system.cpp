@@ -21,6 +21,9 @@ void list_existing(Object& object, RenderSystem& system) {
   for (const auto& child : object.children()) list_existing(*child, system);
 }
 
+// The cosine within which a sun still shines the way a batch was split for.
+constexpr float kSameSun = 0.99999f;
+
 // How many pixels across a metre looks from a metre away.
 float pixels_per_metre(const ViewSetup& view, const Surface& surface) {
   return view.projection[1][1] * float(surface.height) * 0.5f;
@@ -222,8 +225,9 @@ void RenderSystem::gather(const Camera& camera, const ViewSetup& view, float pix
     // Across the bounds on screen, in pixels, below the limit.
     const bool small =
         r->coarse_mesh && 2 * glm::length(box.extents()) * pixels_per_metre < kCoarseBelowPixels * distance;
+    const bool sunless = r->turned_from_sun != Vec3(0) && glm::dot(r->turned_from_sun, view.sun_direction) > kSameSun;
     const DrawItem item{small ? r->coarse_mesh.get() : r->mesh.get(), r->material.get(), model, distance,
-                        r->opacity};
+                        r->opacity, sunless};
     const bool opaque = r->material->blend() == BlendMode::kOpaque && r->opacity >= 1;
     if (shadows && opaque && r->cast_shadows && lit.intersects(box))
       lists_.casters.push_back({&r->shadow_caster(), item.material, model, distance});

@@ -68,7 +68,8 @@ class RenderSystem : public FrameSystem {
   Sun* sun() const;
   // Merges the static mesh renderers below `root` that share a material, layer and shadow
   // setting, cell by cell of `cell_size` metres (so culling still works), into new renderers on
-  // "Static Batch" objects under `root`; the merged ones are disabled. Returns the batches made.
+  // "Static Batch" objects under `root`; the merged ones are disabled. With a sun, the faces of a
+  // one-sided batch turned from it make a batch of their own. Returns the batches made.
   int batch_static(Object& root, float cell_size = 12);
 
   // Lists what `camera` sees on `surface`, as render() does before drawing; for measurements.

@@ -86,8 +86,10 @@ Renderer::Renderer()
       dot_(soft_dot()) {
   Programs& p = *programs_;
   const auto at = [](GLuint program, const char* name) { return glGetUniformLocation(program, name); };
-  const char* lit_names[] = {"lit", "lit_dissolve", "lit_textured", "lit_textured_dissolve"};
-  for (int variant = 0; variant < 4; ++variant) {
+  const char* lit_names[] = {"lit",         "lit_dissolve",         "lit_textured",         "lit_textured_dissolve",
+                             "lit_sunless", "lit_sunless_dissolve", "lit_sunless_textured",
+                             "lit_sunless_textured_dissolve"};
+  for (int variant = 0; variant < 8; ++variant) {
     const GLuint lit = build(lit_names[variant], dialect_);
     p.lit[variant] = {lit, at(lit, "u_model"), at(lit, "u_normal_matrix"), at(lit, "u_view_proj"),
                          at(lit, "u_light_view_proj"), at(lit, "u_shadow_offset"), at(lit, "u_color"),

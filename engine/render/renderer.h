@@ -42,6 +42,7 @@ struct DrawItem {
   Mat4 model;
   float distance;     // [Units: m] from the eye, for sorting
   float opacity = 1;  // multiplies the material's alpha in the blended pass
+  bool sunless = false;  // every face turned from the sun: drawn without shadow lookups
 };
 
 // What one view needs to know about the world.

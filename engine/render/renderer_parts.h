@@ -12,16 +12,18 @@
 namespace engine {
 
 struct Renderer::Programs {
-  // Lit programs by variant: bit 0 dissolving (may discard), bit 1 textured. Shadow programs by
+  // Lit programs by variant: bit 0 dissolving (may discard), bit 1 textured, bit 2 sunless (no
+  // shadow lookup: faces turned from the sun, DrawItem::sunless). Shadow programs by
   // the dissolving bit alone.
   static constexpr int kDissolving = 1;
   static constexpr int kTextured = 2;
+  static constexpr int kSunless = 4;
   struct Lit {
     GLuint id;
     GLint model, normal_matrix, view_proj, light_view_proj, shadow_offset, color, tint, emission,
         edge_color, dissolve, main_tex, shadow_map, shadow, sun_dir, sun_color, sky, ground, eye,
         fog_color, fog, lit;
-  } lit[4];
+  } lit[8];
   struct Shadow {
     GLuint id;
     GLint model, view_proj, dissolve;

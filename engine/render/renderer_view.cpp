@@ -22,6 +22,9 @@ int variant_of(const Material& m) {
          (m.surface().main_texture ? Renderer::Programs::kTextured : 0);
 }
 
+// Which lit program draws the item.
+int variant_of(const DrawItem& i) { return variant_of(*i.material) | (i.sunless ? Renderer::Programs::kSunless : 0); }
+
 // The colour a material gives its surface, which merging by colour moves into the vertices.
 Vec4 colour_of(const Material& m) { return m.surface().color * m.surface().tint; }
 
@@ -48,10 +51,11 @@ constexpr float kDepthStep = 4;
 void sort_opaque(std::vector<DrawItem>& items) {
   const auto key = [](const DrawItem& i) {
     const Material& m = *i.material;
-    const int v = variant_of(m);
+    const int v = variant_of(i);
     const bool by_colour = merges_by_colour(m);
     const Vec4 glow = m.surface().emission;
-    return std::tuple((v & Renderer::Programs::kDissolving) * 2 + (v & Renderer::Programs::kTextured) / 2,
+    using P = Renderer::Programs;
+    return std::tuple((v & P::kDissolving ? 4 : 0) + (v & P::kTextured ? 2 : 0) + (v & P::kSunless ? 1 : 0),
                       int(i.distance / kDepthStep), !by_colour, m.shading(), m.double_sided, glow.r, glow.g,
                       glow.b, by_colour ? nullptr : &m, i.distance);
   };
@@ -203,9 +207,9 @@ void Renderer::mesh_pass(const std::vector<DrawItem>& items, bool blended) {
     merging = nullptr;
   };
   for (const DrawItem& item : items) {
-    if (variant != variant_of(*item.material)) {
+    if (variant != variant_of(item)) {
       flush();
-      variant = variant_of(*item.material);
+      variant = variant_of(item);
       p = &programs_->lit[variant];
       glUseProgram(p->id);
       last = nullptr;  // uniforms belong to a program

@@ -79,8 +79,10 @@ uniform vec4 u_fog;        // start, end, strength, unused
 uniform vec4 u_fog_color;
 uniform float u_lit;       // 1 lit, 0 unlit
 out vec4 v_base;           // colour in full shadow, fogged; alpha
+#ifndef SUNLESS
 out vec3 v_sun;            // what the sun adds where the shadow map lets it through, fogged
 out vec3 v_light;          // where in the shadow map: texture coordinates and depth
+#endif
 #ifdef TEXTURED
 out vec2 v_uv;
 out vec3 v_add;            // glow and fog, added after the texture
@@ -101,7 +103,9 @@ void main() {
   float fog = clamp((distance(world.xyz, u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0) * u_fog.z;
   // The part of the sun that shadows leave alone is lit always.
   shade += sun * (1.0 - u_shadow.x);
+#ifndef SUNLESS
   v_sun = sun * (u_shadow.x * (1.0 - fog));
+#endif
   vec3 fogged = u_fog_color.rgb * fog;
 #ifdef TEXTURED
   v_base = vec4(shade * (1.0 - fog), albedo.a);
@@ -114,19 +118,24 @@ void main() {
   v_object = a_position;
   v_edge = u_edge_color.rgb * 1.5 * (1.0 - fog) + fogged;
 #endif
+#ifndef SUNLESS
   // Looking up the shadow a little off the surface keeps it from shadowing itself.
   // The sun's projection is orthographic and already maps into texture space: no divide.
   v_light = (u_light_view_proj * vec4(world.xyz + n * u_shadow_offset, 1.0)).xyz;
+#endif
   gl_Position = u_view_proj * world;
 }
 )";
 
 // One filtered lookup, no branches: the sampler compares the four nearest texels and blends them;
-// the map's outermost texels are never drawn, so beyond the map it reads as sunlit.
+// the map's outermost texels are never drawn, so beyond the map it reads as sunlit. SUNLESS:
+// faces the sun never reaches need no lookup, the most costly step on a software rasteriser.
 constexpr const char* kLitFragment = R"(
 in vec4 v_base;
+#ifndef SUNLESS
 in vec3 v_sun;
 in vec3 v_light;
+#endif
 #ifdef TEXTURED
 in vec2 v_uv;
 in vec3 v_add;
@@ -143,7 +152,11 @@ void main() {
 #ifdef DISSOLVE
   float edge = dissolve(v_object);
 #endif
+#ifdef SUNLESS
+  vec3 color = v_base.rgb;
+#else
   vec3 color = v_base.rgb + v_sun * texture(u_shadow_map, v_light);
+#endif
   float alpha = v_base.a;
 #ifdef TEXTURED
   vec4 texel = texture(u_main_tex, v_uv);
@@ -211,12 +224,17 @@ const std::string kShadowFragmentFull = std::string(kDissolve) + kShadowFragment
 
 constexpr const char* kDissolving = "#define DISSOLVE\n";
 
-// The lit variants, by index: 1 dissolving, 2 textured (see Renderer's lit programs).
+// The lit variants, by index: 1 dissolving, 2 textured, 4 sunless (see Renderer's lit programs).
 const ShaderSource kSources[] = {
     {"lit", "", kLitVertex, kLitFragmentFull.c_str()},
     {"lit_dissolve", kDissolving, kLitVertex, kLitFragmentFull.c_str()},
     {"lit_textured", "#define TEXTURED\n", kLitVertex, kLitFragmentFull.c_str()},
     {"lit_textured_dissolve", "#define TEXTURED\n#define DISSOLVE\n", kLitVertex, kLitFragmentFull.c_str()},
+    {"lit_sunless", "#define SUNLESS\n", kLitVertex, kLitFragmentFull.c_str()},
+    {"lit_sunless_dissolve", "#define SUNLESS\n#define DISSOLVE\n", kLitVertex, kLitFragmentFull.c_str()},
+    {"lit_sunless_textured", "#define SUNLESS\n#define TEXTURED\n", kLitVertex, kLitFragmentFull.c_str()},
+    {"lit_sunless_textured_dissolve", "#define SUNLESS\n#define TEXTURED\n#define DISSOLVE\n", kLitVertex,
+     kLitFragmentFull.c_str()},
     {"shadow", "", kShadowVertex, kShadowFragmentFull.c_str()},
     {"shadow_dissolve", kDissolving, kShadowVertex, kShadowFragmentFull.c_str()},
     {"sprite", "", kSpriteVertex, kSpriteFragment},

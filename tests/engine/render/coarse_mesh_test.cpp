@@ -66,12 +66,13 @@ TEST_F(CoarseMesh, AStaticBatchCastsItsMembersStandIns) {
     r.shadow_mesh = std::make_shared<engine::Mesh>(engine::make_box(Vec3(1)));
     r.is_static = true;
   }
-  ASSERT_EQ(system->batch_static(level), 1);
+  // Two parts: the faces the sun reaches, and those turned from it.
+  ASSERT_EQ(system->batch_static(level), 2);
   const engine::DrawLists& lists = system->gather_for(eye, screen);
-  ASSERT_EQ(lists.casters.size(), 1u);
+  ASSERT_EQ(lists.casters.size(), 1u) << "the stand-ins cast for both parts";
   EXPECT_EQ(lists.casters[0].mesh->triangle_count(), 2 * engine::make_box(Vec3(1)).triangle_count());
-  ASSERT_EQ(lists.opaque.size(), 1u);
-  EXPECT_EQ(lists.opaque[0].mesh->triangle_count(),
+  ASSERT_EQ(lists.opaque.size(), 2u);
+  EXPECT_EQ(lists.opaque[0].mesh->triangle_count() + lists.opaque[1].mesh->triangle_count(),
             2 * engine::make_rounded_box(Vec3(1), 0.1f, 3).triangle_count());
 }
 

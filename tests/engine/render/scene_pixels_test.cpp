@@ -1,5 +1,7 @@
 // A small known scene drawn offscreen, checked at sample pixels.
 
+#include <algorithm>
+
 #include "tests/engine/render/offscreen_fixture.h"
 
 namespace {
@@ -263,6 +265,31 @@ TEST_F(ScenePixels, StaticBatchDrawsTheSameInFewerCalls) {
   const engine::Image after = frame();
   EXPECT_EQ(system->stats().draw_calls, 1);
   EXPECT_EQ(before.rgba, after.rgba);
+}
+
+// Under a sun, a batch's faces turned from it are drawn apart, without shadow lookups: nothing
+// they show changes, shadows on them included.
+TEST_F(ScenePixels, StaticBatchUnderASunDrawsTheFacesTurnedFromItApartAndLooksTheSame) {
+  engine::Camera& eye = camera({3, -1.5f, -8});  // from below: the undersides are in view
+  engine::Object& light = tw.world.create("Sun");
+  light.transform().look_along({1, -1, 1});
+  light.add<engine::Sun>().shadow_strength = 1;
+  const auto material = std::make_shared<engine::Material>();
+  engine::Object& level = tw.world.create("Level");
+  for (int i = 0; i < 6; ++i) {
+    engine::Object& o = tw.world.create("Box", &level);
+    o.transform().set_position({float(i) + 0.5f, float(i % 2) * 0.5f, float(i % 3) * 0.4f});
+    o.add<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::make_box({0.8f, 0.8f, 0.8f})), material)
+        .is_static = true;
+  }
+  const engine::Image before = frame();
+  EXPECT_EQ(system->batch_static(level), 2);
+  const engine::Image after = frame();
+  const engine::DrawLists& lists = system->gather_for(eye, system->surface());
+  EXPECT_EQ(std::count_if(lists.opaque.begin(), lists.opaque.end(), [](const engine::DrawItem& i) { return i.sunless; }), 1);
+  int differ = 0;
+  for (std::size_t i = 0; i < before.rgba.size(); ++i) differ += std::abs(int(before.rgba[i]) - int(after.rgba[i])) > 2;
+  EXPECT_LE(differ, 8) << "of " << before.rgba.size() << " channels";
 }
 
 // Small meshes whose materials differ only in colour are merged into one call with the colour in
