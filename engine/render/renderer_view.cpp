@@ -47,7 +47,8 @@ constexpr float kDepthStep = 4;
 
 // By program, whole surfaces first (the dissolving few may discard, which spoils early depth
 // tests), then front to back in steps, so the depth test hides what is behind before shading;
-// within a step, what may merge by colour side by side, the rest by material.
+// within a step, faces turned from the sun apart (another program), what may merge by colour
+// side by side, the rest by material.
 void sort_opaque(std::vector<DrawItem>& items) {
   const auto key = [](const DrawItem& i) {
     const Material& m = *i.material;
@@ -55,8 +56,8 @@ void sort_opaque(std::vector<DrawItem>& items) {
     const bool by_colour = merges_by_colour(m);
     const Vec4 glow = m.surface().emission;
     using P = Renderer::Programs;
-    return std::tuple((v & P::kDissolving ? 4 : 0) + (v & P::kTextured ? 2 : 0) + (v & P::kSunless ? 1 : 0),
-                      int(i.distance / kDepthStep), !by_colour, m.shading(), m.double_sided, glow.r, glow.g,
+    return std::tuple((v & P::kDissolving ? 2 : 0) + (v & P::kTextured ? 1 : 0), int(i.distance / kDepthStep),
+                      (v & P::kSunless) != 0, !by_colour, m.shading(), m.double_sided, glow.r, glow.g,
                       glow.b, by_colour ? nullptr : &m, i.distance);
   };
   std::sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
