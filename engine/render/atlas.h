@@ -20,6 +20,8 @@ class AtlasPacker {
   AtlasPacker(int width, int height, int padding = 1) : width_(width), height_(height), padding_(padding) {}
   // The top left of a free w x h place, or none when the page is full.
   std::optional<glm::ivec2> place(int w, int h);
+  // [Units: pixels] From the top to the bottom of the lowest shelf so far.
+  int used_height() const { return y_ + shelf_; }
 
  private:
   int width_, height_, padding_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -113,30 +114,32 @@ GlyphAtlas GlyphAtlas::load(const std::filesystem::path& font, int pixel_size,
     rendered.push_back({c, g, coverage_of(slot->bitmap)});
   }
 
-  // A page tall enough for every glyph, on shelves of the line height.
+  // Tallest first keeps the shelves full; the page is cut to the shelves' height, as large
+  // text's page lives both in memory and in the driver's.
+  std::sort(rendered.begin(), rendered.end(),
+            [](const Rendered& a, const Rendered& b) { return a.image.height > b.image.height; });
   const int side = pixel_size <= 24 ? 512 : pixel_size <= 48 ? 1024 : 2048;
-  for (int height = side / 4;; height *= 2) {
-    AtlasPacker packer(side, height, 2);
-    const auto white_at = packer.place(4, 4);
-    bool fits = white_at.has_value();
-    Coverage page{side, height, std::vector<std::uint8_t>(std::size_t(side) * std::size_t(height))};
-    for (Rendered& r : rendered) {
-      const auto at = packer.place(r.image.width, r.image.height);
-      if (!at) {
-        fits = false;
-        break;
-      }
-      blit(r.image, page, at->x, at->y);
-      r.glyph.uv = uv_of(*at, {r.image.width, r.image.height}, {side, height});
-    }
-    if (!fits) continue;
-    blit(Coverage{4, 4, std::vector<std::uint8_t>(16, 255)}, page, white_at->x, white_at->y);
-    // The middle of the patch: linear filtering never reaches its transparent border.
-    atlas.white_ = uv_of(*white_at + 1, {2, 2}, {side, height});
-    for (const Rendered& r : rendered) atlas.glyphs_[r.code] = r.glyph;
-    atlas.texture_ = std::make_shared<Texture>(Texture::coverage(side, height, std::move(page.alpha)));
-    return atlas;
+  AtlasPacker packer(side, std::numeric_limits<int>::max() / 2, 2);
+  const glm::ivec2 white_at = *packer.place(4, 4);
+  std::vector<glm::ivec2> places;
+  for (const Rendered& r : rendered) {
+    const auto at = packer.place(r.image.width, r.image.height);
+    if (!at) throw DataError("a glyph of " + font.string() + " is wider than its atlas");
+    places.push_back(*at);
   }
+  const int height = (packer.used_height() + 3) / 4 * 4;
+  Coverage page{side, height, std::vector<std::uint8_t>(std::size_t(side) * std::size_t(height))};
+  for (std::size_t i = 0; i < rendered.size(); ++i) {
+    Rendered& r = rendered[i];
+    blit(r.image, page, places[i].x, places[i].y);
+    r.glyph.uv = uv_of(places[i], {r.image.width, r.image.height}, {side, height});
+    atlas.glyphs_[r.code] = r.glyph;
+  }
+  blit(Coverage{4, 4, std::vector<std::uint8_t>(16, 255)}, page, white_at.x, white_at.y);
+  // The middle of the patch: linear filtering never reaches its transparent border.
+  atlas.white_ = uv_of(white_at + 1, {2, 2}, {side, height});
+  atlas.texture_ = std::make_shared<Texture>(Texture::coverage(side, height, std::move(page.alpha)));
+  return atlas;
 }
 
 const Glyph& GlyphAtlas::glyph(char32_t code_point) const {
