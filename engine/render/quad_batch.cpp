@@ -54,7 +54,6 @@ void QuadBatch::quad(std::span<const Vec2, 4> c, Vec4 color, const Texture* text
   if ((packed >> 24) == 0) return;
   const bool solid = (packed >> 24) == 255 && (!texture || texture->image().opaque_within(uv.min, uv.max));
   solid_.push_back(solid);
-  solids_ += solid;
   Rect rect;
   if (solid && !clipped_ && upright(c, rect) && area_of(rect) > area_of(largest_solid_)) largest_solid_ = rect;
   ++run_for(texture).quads;
@@ -73,7 +72,6 @@ void QuadBatch::clear() {
   vertices_.clear();
   runs_.clear();
   solid_.clear();
-  solids_ = 0;
   clipped_ = false;
   largest_solid_ = {};
 }

@@ -59,7 +59,6 @@ class QuadBatch {
   // Whether quad `index` (in the order added) is wholly opaque: its colour and every texel it
   // shows. Nothing under such a quad shows through, so it may be drawn before what it covers.
   bool solid(std::size_t index) const { return solid_[index] != 0; }
-  bool any_solid() const { return solids_ > 0; }
   std::size_t quad_count() const { return solid_.size(); }
   std::span<const SpriteVertex> vertices() const { return vertices_; }
   std::span<const Run> runs() const { return runs_; }
@@ -72,7 +71,6 @@ class QuadBatch {
   bool clipped_ = false;
   Rect scissor_;
   std::vector<std::uint8_t> solid_;  // a flag a quad
-  std::size_t solids_ = 0;
   Rect largest_solid_;  // the largest wholly opaque, unclipped, upright quad so far
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -16,30 +17,34 @@ GLuint build(const char* name, ShaderDialect dialect) {
   return program;
 }
 
-// The attributes of Vertex, for the bound vertex array and buffer.
-void describe_mesh_vertices() {
-  const auto stride = GLsizei(sizeof(Vertex));
-  const auto at = [](std::size_t offset) { return reinterpret_cast<void*>(offset); };
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
+struct Attribute {
+  GLint size;
+  GLenum type;  // bytes are read as 0 to 1
+  std::size_t offset;
+};
+
+// Attributes from location 0 on, of vertices `stride` bytes apart, for the bound vertex array and
+// buffer.
+void describe_vertices(std::size_t stride, std::initializer_list<Attribute> attributes) {
+  GLuint location = 0;
+  for (const Attribute& a : attributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, a.size, a.type, a.type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE,
+                          GLsizei(stride), reinterpret_cast<void*>(a.offset));
+  }
 }
 
-// The attributes of SpriteVertex, for the bound vertex array and buffer.
+void describe_mesh_vertices() {
+  describe_vertices(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                     {3, GL_FLOAT, offsetof(Vertex, normal)},
+                                     {2, GL_FLOAT, offsetof(Vertex, uv)},
+                                     {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}});
+}
+
 void describe_sprite_vertices() {
-  const auto stride = GLsizei(sizeof(SpriteVertex));
-  const auto at = [](std::size_t offset) { return reinterpret_cast<void*>(offset); };
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(SpriteVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(SpriteVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(SpriteVertex, color)));
+  describe_vertices(sizeof(SpriteVertex), {{3, GL_FLOAT, offsetof(SpriteVertex, position)},
+                                           {2, GL_FLOAT, offsetof(SpriteVertex, uv)},
+                                           {4, GL_UNSIGNED_BYTE, offsetof(SpriteVertex, color)}});
 }
 
 // A soft round spot, the particles' default look.
