@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <set>
 #include <string>
@@ -37,13 +38,22 @@ struct Killed : test::GameBinary {
     return pid;
   }
 
+  // A kill before the journal's header was synced leaves a journal whose header is still zeros:
+  // the database was not touched yet and the store rightly ignores it. Any other journal must
+  // have been rolled back and removed by the opening.
+  bool hot_journal_left() const {
+    std::ifstream journal(prefs.string() + "-journal", std::ios::binary);
+    char first = 0;
+    return journal.get(first) && first != 0;
+  }
+
   // The keys of the store, opened as the game opens it; fails on any word of damage.
   std::set<std::string> keys_after_opening() {
     engine::LogCapture log;
     engine::PrefStore store(prefs);
     EXPECT_EQ(log.count(engine::LogLevel::kWarning), 0) << log.lines().front().text;
     EXPECT_TRUE(store.saves_to_file());
-    EXPECT_FALSE(fs::exists(prefs.string() + "-journal")) << "a hot journal was left";
+    EXPECT_FALSE(hot_journal_left()) << "a hot journal was left";
     std::set<std::string> keys;
     for (const char* key : {"counterLevel", "counterHardcore", "privacy", "coins", "level", "exp"})
       if (store.has(key)) keys.insert(key);
@@ -73,7 +83,8 @@ TEST_F(Killed, EveryKillLeavesAStoreWithAllItHadSavedAndPlayGoesOnFromIt) {
     for (const std::string& key : saved) EXPECT_TRUE(keys.count(key)) << key << " was lost";
     saved = keys;
     const engine::PrefStore store(prefs);
-    const std::pair now{std::max(1, store.get_int("counterHardcore")), store.get_int("counterLevel")};
+    const std::pair now{std::max(1, store.get_int("counterHardcore")),
+                        store.get_int("counterLevel")};
     EXPECT_GE(now, reached) << now.first << "/" << now.second;
     reached = now;
   }

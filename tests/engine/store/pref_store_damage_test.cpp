@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -77,6 +78,28 @@ TEST(DamagedStore, EachFlipOrTruncationIsReadWholeOrMovedAsideAndSaysSo) {
   }
   EXPECT_GT(aside, 0);
   EXPECT_EQ(whole + aside, 60);
+}
+
+// A kill after a save began its journal but before the journal's header was synced leaves the
+// journal with a zeroed header beside an untouched file: not damage, and the next save goes on.
+TEST(DamagedStore, AJournalWhoseHeaderWasNeverSyncedIsNoDamage) {
+  test::TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  MakeGoodStore(file);
+  std::string journal(8720, '\x5a');
+  std::fill_n(journal.begin(), 28, '\0');
+  test::write_bytes(dir / "prefs.sqlite-journal", journal);
+
+  LogCapture log;
+  {
+    PrefStore store(file);
+    EXPECT_EQ(log.count(LogLevel::kWarning), 0);
+    EXPECT_TRUE(HoldsTheGoodValues(store));
+    store.set_int("coins", 99);
+    EXPECT_TRUE(store.save());
+  }
+  EXPECT_TRUE(test::aside_files(dir.path()).empty());
+  EXPECT_EQ(PrefStore(file).get_int("coins"), 99);
 }
 
 TEST(DamagedStore, TheRowsThatStillReadAreCarriedIntoTheFreshFile) {
