@@ -1,5 +1,6 @@
 #include "engine/render/frustum.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -26,7 +27,7 @@ bool Frustum::intersects(const Bounds& box) const {
   return true;
 }
 
-Mat4 sun_view_projection(Vec3 direction, Vec3 centre, float radius, int map_size) {
+Mat4 sun_view_projection(Vec3 direction, Vec3 centre, float radius, int map_size, float step) {
   const Vec3 d = glm::normalize(direction);
   const Vec3 up = std::abs(d.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
   // Casters up to this far behind the box (a tall roof) still throw their shadow into it.
@@ -34,8 +35,8 @@ Mat4 sun_view_projection(Vec3 direction, Vec3 centre, float radius, int map_size
   Mat4 view = glm::lookAtLH(Vec3(0), d, up);
   Vec3 c = Vec3(view * Vec4(centre, 1));
   const float texel = 2 * radius / float(map_size);
-  c.x = std::floor(c.x / texel) * texel;
-  c.y = std::floor(c.y / texel) * texel;
+  const float snap = std::max(1.0f, std::round(step / texel)) * texel;
+  c = glm::round(c / snap) * snap;
   const Mat4 projection = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
                                           c.z - reach, c.z + radius);
   return projection * view;

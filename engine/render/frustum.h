@@ -14,8 +14,10 @@ struct Frustum {
   bool intersects(const Bounds& box) const;
 };
 
-// The sun's view-projection: a box of `radius` round `centre` seen along `direction`, moved in
-// whole shadow-map texels so that shadows do not shimmer as the camera moves.
-Mat4 sun_view_projection(Vec3 direction, Vec3 centre, float radius, int map_size);
+// The sun's view-projection: a box of `radius` round `centre` seen along `direction` and spanning
+// `map_size` shadow-map texels. It moves in steps of about `step` [Units: m], at least a texel and
+// always whole texels, so that shadows do not shimmer as the camera moves and the box stays put
+// while the camera moves a little; it is up to half a step off `centre`.
+Mat4 sun_view_projection(Vec3 direction, Vec3 centre, float radius, int map_size, float step);
 
 }  // namespace engine

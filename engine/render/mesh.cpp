@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 namespace engine {
@@ -21,7 +22,12 @@ void Mesh::changed() {
     hi = glm::max(hi, v.position);
   }
   bounds_ = vertices.empty() ? Bounds{} : Bounds{lo, hi};
-  ++revision_;
+  revision_ = next_revision();
+}
+
+std::uint64_t Mesh::next_revision() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
 }
 
 Mesh& paint(Mesh& mesh, Vec4 color) {

@@ -39,13 +39,16 @@ class Mesh {
   void changed();
   const Bounds& bounds() const { return bounds_; }
   std::size_t triangle_count() const { return indices.size() / 3; }
+  // Drawn from one count for all meshes: a revision never stands for other data.
   std::uint64_t revision() const { return revision_; }
   GpuNames& gpu() const { return gpu_; }
 
  private:
   Bounds bounds_;
-  std::uint64_t revision_ = 1;
+  std::uint64_t revision_ = next_revision();
   mutable GpuNames gpu_;
+
+  static std::uint64_t next_revision();
 };
 
 // Shapes centred on the origin, y up, all vertices white unless painted.

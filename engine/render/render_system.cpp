@@ -203,7 +203,11 @@ ViewSetup RenderSystem::view_of(const Camera& camera, const Surface& surface) co
     view.shadow_strength = s->shadow_strength;
     const float radius = s->shadow_distance * 0.5f;
     const Vec3 centre = view.eye + camera.transform().forward() * radius;
-    view.sun_view_projection = sun_view_projection(view.sun_direction, centre, radius * 1.2f, Renderer::kShadowMapSize);
+    // The box reaches a fifth beyond the shadows and moves in steps within that slack: while it
+    // stays put, the renderer keeps the shadows of what never moves. It spans the map's texels
+    // inside their clear border.
+    view.sun_view_projection = sun_view_projection(view.sun_direction, centre, radius * 1.2f,
+                                                   Renderer::kShadowMapSize - 2, radius * 0.2f);
   }
   return view;
 }
@@ -230,7 +234,7 @@ void RenderSystem::gather(const Camera& camera, const ViewSetup& view, float pix
                         r->opacity, sunless};
     const bool opaque = r->material->blend() == BlendMode::kOpaque && r->opacity >= 1;
     if (shadows && opaque && r->cast_shadows && lit.intersects(box))
-      lists_.casters.push_back({&r->shadow_caster(), item.material, model, distance});
+      lists_.casters.push_back({&r->shadow_caster(), item.material, model, distance, 1, false, r->is_static});
     if (!seen.intersects(box)) continue;
     (opaque ? lists_.opaque : lists_.transparent).push_back(item);
   }

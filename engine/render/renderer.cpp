@@ -119,8 +119,11 @@ Renderer::Renderer()
 
   glGenTextures(kShadowMaps, shadow_maps_);
   glGenFramebuffers(kShadowMaps, shadow_framebuffers_);
-  for (int i = 0; i < kShadowMaps; ++i) {
-    glBindTexture(GL_TEXTURE_2D, shadow_maps_[i]);
+  glGenTextures(1, &still_.map);
+  glGenFramebuffers(1, &still_.framebuffer);
+  for (int i = 0; i <= kShadowMaps; ++i) {
+    const bool still = i == kShadowMaps;
+    glBindTexture(GL_TEXTURE_2D, still ? still_.map : shadow_maps_[i]);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -129,8 +132,8 @@ Renderer::Renderer()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadow_framebuffers_[i]);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadow_maps_[i], 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, still ? still_.framebuffer : shadow_framebuffers_[i]);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, still ? still_.map : shadow_maps_[i], 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
@@ -175,6 +178,8 @@ Renderer::~Renderer() {
   glDeleteProgram(programs_->sprite_plain.id);
   glDeleteFramebuffers(kShadowMaps, shadow_framebuffers_);
   glDeleteTextures(kShadowMaps, shadow_maps_);
+  glDeleteFramebuffers(1, &still_.framebuffer);
+  glDeleteTextures(1, &still_.map);
   glDeleteVertexArrays(1, &streams_->vao);
   glDeleteBuffers(1, &streams_->vertices);
   glDeleteBuffers(1, &streams_->quad_indices);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct DrawItem {
   float distance;     // [Units: m] from the eye, for sorting
   float opacity = 1;  // multiplies the material's alpha in the blended pass
   bool sunless = false;  // every face turned from the sun: drawn without shadow lookups
+  bool still = false;    // never moves: as a caster, its shadow is kept while the sun's box stays put
 };
 
 // What one view needs to know about the world.
@@ -120,7 +122,9 @@ class Renderer {
   struct Merger;
   struct Overlay;
 
-  void shadow_pass(const ViewSetup& view, const std::vector<DrawItem>& casters);
+  void shadow_pass(const ViewSetup& view, std::vector<DrawItem>& casters);
+  // Draws casters into the bound shadow map, with the shadow pass's state set.
+  void draw_casters(std::span<const DrawItem> casters);
   void mesh_pass(const std::vector<DrawItem>& items, bool blended);
   void set_view_uniforms(const ViewSetup& view, float shadow_strength);
   // `colour_in_vertices`: merged by colour, so the material's colour and tint are left out.
@@ -154,6 +158,15 @@ class Renderer {
   unsigned shadow_framebuffers_[kShadowMaps] = {};
   unsigned shadow_maps_[kShadowMaps] = {};
   int shadow_turn_ = 0;  // the map of the view being drawn
+  // The shadows of what never moves, drawn for the sun's box and the casters that `key` sums up;
+  // while they stay the same, each shadow pass starts from a copy.
+  struct StillShadows {
+    unsigned framebuffer = 0;
+    unsigned map = 0;
+    std::uint64_t key = 0;       // what the map holds
+    std::uint64_t last_key = 0;  // the last view's
+    int age = 0;                 // [Units: views] since the map was drawn, up to kShadowMaps
+  } still_;
   RenderStats stats_;
 };
 

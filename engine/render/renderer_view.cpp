@@ -1,6 +1,8 @@
 // The world's passes: the sun's shadow map, then opaque, transparent, lines and particles.
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <tuple>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -63,6 +65,24 @@ void sort_opaque(std::vector<DrawItem>& items) {
   std::sort(items.begin(), items.end(), [&](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
 }
 
+// Sums up what the kept shadows of still casters were drawn from: the sun's box, and each
+// caster's mesh data, place and faces. Any change gives another key.
+std::uint64_t still_key_of(const Mat4& sun, std::span<const DrawItem> casters) {
+  std::uint64_t key = 1469598103934665603ull;  // FNV-1a
+  const auto mix = [&](const void* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) key = (key ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+  };
+  mix(&sun, sizeof sun);
+  for (const DrawItem& i : casters) {
+    const std::uint64_t revision = i.mesh->revision();
+    const bool both_faces = i.material->double_sided;
+    mix(&revision, sizeof revision);
+    mix(&i.model, sizeof i.model);
+    mix(&both_faces, sizeof both_faces);
+  }
+  return key;
+}
+
 }  // namespace
 
 void Renderer::draw_view(const ViewSetup& view, DrawLists& lists, const Surface& surface, const QuadBatch* overlay) {
@@ -70,9 +90,6 @@ void Renderer::draw_view(const ViewSetup& view, DrawLists& lists, const Surface&
   const bool shadows = view.shadow_strength > 0 && !lists.casters.empty();
   if (shadows) {
     shadow_turn_ = (shadow_turn_ + 1) % kShadowMaps;
-    std::partition(lists.casters.begin(), lists.casters.end(), [](const DrawItem& i) {
-      return (variant_of(*i.material) & Programs::kDissolving) == 0;
-    });
     shadow_pass(view, lists.casters);
   }
 
@@ -101,13 +118,16 @@ void Renderer::draw_view(const ViewSetup& view, DrawLists& lists, const Surface&
   glBindVertexArray(0);
 }
 
-void Renderer::shadow_pass(const ViewSetup& view, const std::vector<DrawItem>& casters) {
-  glBindFramebuffer(GL_FRAMEBUFFER, shadow_framebuffers_[shadow_turn_]);
+void Renderer::shadow_pass(const ViewSetup& view, std::vector<DrawItem>& casters) {
+  const auto dissolving = [](const DrawItem& i) { return (variant_of(*i.material) & Programs::kDissolving) != 0; };
+  // What never moves first, then what moves whole, then the dissolving few (a program of their own).
+  const auto moving =
+      std::partition(casters.begin(), casters.end(), [&](const DrawItem& i) { return i.still && !dissolving(i); });
+  std::partition(moving, casters.end(), [&](const DrawItem& i) { return !dissolving(i); });
+  const std::span<const DrawItem> still(casters.begin(), moving);
+
   glDepthMask(GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  // A border of one texel stays clear: lookups beyond the map clamp to it and read as sunlit.
-  glViewport(1, 1, kShadowMapSize - 2, kShadowMapSize - 2);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
@@ -120,6 +140,43 @@ void Renderer::shadow_pass(const ViewSetup& view, const std::vector<DrawItem>& c
     glUseProgram(p.id);
     uniform(p.view_proj, view.sun_view_projection);
   }
+  // A border of one texel stays clear: lookups beyond the map clamp to it and read as sunlit.
+  const auto begin_map = [](GLuint framebuffer, bool clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+    glViewport(1, 1, kShadowMapSize - 2, kShadowMapSize - 2);
+  };
+  // The kept map is drawn once the box has held for a view (a key that changes every view would
+  // cost a drawing each), and copied only once it is surely rasterised, as the maps in turn are:
+  // the copy is made on the CPU and would wait for it. Until then each pass draws everything.
+  bool copy = false;
+  if (!still.empty()) {
+    const std::uint64_t key = still_key_of(view.sun_view_projection, still);
+    if (key != still_.key && key == still_.last_key) {
+      begin_map(still_.framebuffer, true);
+      draw_casters(still);
+      still_.key = key;
+      still_.age = 0;
+    } else if (key == still_.key) {
+      still_.age = std::min(still_.age + 1, kShadowMaps);
+      copy = still_.age == kShadowMaps;
+    }
+    still_.last_key = key;
+  }
+  const GLuint map = shadow_framebuffers_[shadow_turn_];
+  if (copy) {
+    // Same size and format: a plain copy on a software rasteriser.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map);
+    glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+  }
+  begin_map(map, !copy);
+  draw_casters(copy ? std::span<const DrawItem>(moving, casters.end()) : casters);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::draw_casters(std::span<const DrawItem> casters) {
   int variant = -1;
   const Material* last = nullptr;
   const auto flush = [&] {
@@ -151,7 +208,6 @@ void Renderer::shadow_pass(const ViewSetup& view, const std::vector<DrawItem>& c
     draw_mesh(*item.mesh);
   }
   flush();
-  glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void Renderer::set_view_uniforms(const ViewSetup& view, float shadow_strength) {

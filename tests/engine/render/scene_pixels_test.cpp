@@ -1,6 +1,9 @@
 // A small known scene drawn offscreen, checked at sample pixels.
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "tests/engine/render/offscreen_fixture.h"
 
@@ -367,6 +370,53 @@ TEST_P(Shadows, SunCastsAShadowOntoTheFloorBelowTheCaster) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxOrPlane, Shadows, ::testing::Bool());
+
+// The shadows of what never moves are kept while the sun's box stays put, and used once they have
+// settled: after each change, the picture is the one drawn with every shadow drawn afresh.
+TEST_F(ScenePixels, KeptShadowsOfWhatNeverMovesMatchShadowsDrawnAfresh) {
+  engine::Camera& eye = camera({0, 7, -0.01f});
+  eye.transform().set_euler_angles({90, 0, 0});
+  engine::Object& light = tw.world.create("Sun");
+  light.transform().look_along({1, -1, 0.3f});
+  light.add<engine::Sun>().shadow_strength = 1;
+  const auto material = std::make_shared<engine::Material>();
+  std::vector<engine::MeshRenderer*> still{&shape(engine::make_box({20, 0.1f, 20}), material, {0, -0.05f, 0})};
+  for (int i = 0; i < 3; ++i)
+    still.push_back(&shape(engine::make_box({0.6f, 1, 0.6f}), material, {float(i) - 1.5f, 0.5f, 1}));
+  engine::MeshRenderer& walker = shape(engine::make_box({0.5f, 1.5f, 0.5f}), material, {0, 0.75f, -1});
+  const auto set_still = [&](bool on) {
+    for (engine::MeshRenderer* r : still) r->is_static = on;
+  };
+  set_still(true);
+  // Enough frames for the kept shadows to be drawn and then used.
+  const auto settled_frame = [&] {
+    engine::Image image;
+    for (int f = 0; f < engine::Renderer::kShadowMaps + 2; ++f) image = frame();
+    return image;
+  };
+  settled_frame();
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"nothing", [] {}},
+      {"what moves moves", [&] { walker.transform().set_position({1, 0.75f, -1.5f}); }},
+      {"the camera moves a little", [&] { eye.transform().set_position({0.05f, 7, 0}); }},
+      {"the camera moves far", [&] { eye.transform().set_position({4, 7, 3}); }},
+      {"something said never to move moves", [&] { still[1]->transform().set_position({0, 0.5f, 2}); }},
+      {"something that never moved is gone", [&] {
+         tw.world.destroy(still[2]->object());
+         still.erase(still.begin() + 2);
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    change();
+    const engine::Image kept = settled_frame();
+    set_still(false);
+    const engine::Image afresh = frame();
+    set_still(true);
+    EXPECT_EQ(kept.rgba, afresh.rgba);
+  }
+}
 
 }  // namespace
 
