@@ -27,6 +27,15 @@ bool Frustum::intersects(const Bounds& box) const {
   return true;
 }
 
+bool Frustum::intersects_swept(const Bounds& box, Vec3 sweep) const {
+  const Vec3 c = box.center(), e = box.extents();
+  for (const Vec4& p : planes) {
+    const Vec3 n(p);
+    if (glm::dot(n, c) + p.w + glm::dot(glm::abs(n), e) + std::max(0.0f, glm::dot(n, sweep)) < 0) return false;
+  }
+  return true;
+}
+
 Mat4 sun_view_projection(Vec3 direction, Vec3 centre, float radius, int map_size, float step) {
   const Vec3 d = glm::normalize(direction);
   const Vec3 up = std::abs(d.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);

@@ -12,6 +12,8 @@ struct Frustum {
   // The volume of a view-projection matrix with OpenGL's clip space.
   static Frustum of(const Mat4& view_projection);
   bool intersects(const Bounds& box) const;
+  // Whether the box meets the volume anywhere on its way along `sweep`: where its shadow can fall.
+  bool intersects_swept(const Bounds& box, Vec3 sweep) const;
 };
 
 // The sun's view-projection: a box of `radius` round `centre` seen along `direction` and spanning

@@ -217,6 +217,11 @@ void RenderSystem::gather(const Camera& camera, const ViewSetup& view, float pix
   const Frustum seen = Frustum::of(view.projection * view.view);
   const Frustum lit = Frustum::of(view.sun_view_projection);
   const bool shadows = view.shadow_strength > 0;
+  // As far as a shadow can fall: through the whole depth of the sun's box, whose projection is
+  // orthographic.
+  const Mat4& sun = view.sun_view_projection;
+  const float sun_depth = 2 / glm::length(Vec3(sun[0][2], sun[1][2], sun[2][2]));
+  const Vec3 shadow_reach = glm::normalize(view.sun_direction) * sun_depth;
   // A destroyed object leaves the lists at the end of the frame, but is gone from the moment of
   // the call: alive() keeps it out of this frame already.
   for (const MeshRenderer* r : meshes_) {
@@ -233,7 +238,11 @@ void RenderSystem::gather(const Camera& camera, const ViewSetup& view, float pix
     const DrawItem item{small ? r->coarse_mesh.get() : r->mesh.get(), r->material.get(), model, distance,
                         r->opacity, sunless};
     const bool opaque = r->material->blend() == BlendMode::kOpaque && r->opacity >= 1;
-    if (shadows && opaque && r->cast_shadows && lit.intersects(box))
+    // What moves casts only where its shadow can fall into view; what never moves always casts in
+    // the sun's box, whose shadows the renderer keeps while the box stays put.
+    const bool casts = shadows && opaque && r->cast_shadows && lit.intersects(box) &&
+                       (r->is_static || seen.intersects_swept(box, shadow_reach));
+    if (casts)
       lists_.casters.push_back({&r->shadow_caster(), item.material, model, distance, 1, false, r->is_static});
     if (!seen.intersects(box)) continue;
     (opaque ? lists_.opaque : lists_.transparent).push_back(item);

@@ -371,6 +371,30 @@ TEST_P(Shadows, SunCastsAShadowOntoTheFloorBelowTheCaster) {
 
 INSTANTIATE_TEST_SUITE_P(BoxOrPlane, Shadows, ::testing::Bool());
 
+// Something out of view still casts where its shadow falls into view; what casts only out of
+// view is left out of the shadow pass.
+TEST_F(ScenePixels, WhatIsOutOfViewCastsOnlyWhereItsShadowFallsIntoView) {
+  engine::Camera& eye = camera({0, 6, -0.01f});
+  eye.transform().set_euler_angles({90, 0, 0});  // straight down
+  engine::Object& light = tw.world.create("Sun");
+  light.transform().look_along({1, -1, 0});  // towards +x
+  light.add<engine::Sun>().shadow_strength = 1;
+  shape(engine::make_box({40, 0.1f, 40}), std::make_shared<engine::Material>(), {0, -0.05f, 0});
+  // High up and to the side of the view: their shadows fall 5 m on, one into the middle of the view.
+  const engine::MeshRenderer& into_view = shape(engine::make_box({1, 1, 1}), unlit({1, 0, 0, 1}), {-5, 5, 0});
+  const engine::MeshRenderer& away = shape(engine::make_box({1, 1, 1}), unlit({1, 0, 0, 1}), {5, 5, 0});
+
+  const engine::Image image = frame();
+  EXPECT_GT(brightness(image.pixel(4, 4)), brightness(image.pixel(32, 32)) + 0.3f);
+  const engine::DrawLists& lists = system->gather_for(eye, system->surface());
+  const auto casts = [&](const engine::MeshRenderer& r) {
+    return std::any_of(lists.casters.begin(), lists.casters.end(),
+                       [&](const engine::DrawItem& i) { return i.mesh == &r.shadow_caster(); });
+  };
+  EXPECT_TRUE(casts(into_view));
+  EXPECT_FALSE(casts(away));
+}
+
 // The shadows of what never moves are kept while the sun's box stays put, and used once they have
 // settled: after each change, the picture is the one drawn with every shadow drawn afresh.
 TEST_F(ScenePixels, KeptShadowsOfWhatNeverMovesMatchShadowsDrawnAfresh) {
