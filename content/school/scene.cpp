@@ -40,6 +40,7 @@ engine::Object& build_school(engine::World& world) {
   build_static_meshes(world, root, materials);
   build_level_colliders(world, root);
   build_doors(world, root, materials);
+  build_cells(root);
   build_marks(world, root);
   build_props(world, root);
   add_sun(world, root);

@@ -42,5 +42,7 @@ void build_level_colliders(engine::World& world, engine::Object& root);
 void build_doors(engine::World& world, engine::Object& root, MaterialSet& materials);
 void build_marks(engine::World& world, engine::Object& root);
 void build_props(engine::World& world, engine::Object& root);
+// What the renderer can see of the school from where the camera stands (after build_doors).
+void build_cells(engine::Object& root);
 
 }  // namespace content::school

@@ -1,6 +1,6 @@
 #pragma once
 // The base of the components the renderer draws or draws with (mesh renderers, cameras, the sun,
-// particle systems, lines): while enabled and active each is listed by the world's RenderSystem,
+// particle systems, lines, the cells of a building): while enabled and active each is listed by the world's RenderSystem,
 // so a frame never searches the scene. Without a RenderSystem (the headless way) nothing joins.
 
 #include "engine/scene/component.h"
@@ -9,7 +9,7 @@ namespace engine {
 
 class RenderSystem;
 
-enum class DrawnKind { kMeshRenderer, kCamera, kSun, kParticles, kLine };
+enum class DrawnKind { kMeshRenderer, kCamera, kSun, kParticles, kLine, kCells };
 
 class DrawnComponent : public Component {
  public:

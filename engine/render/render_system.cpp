@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/render/cells.h"
 #include "engine/render/frustum.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -54,6 +55,7 @@ std::vector<T*>& RenderSystem::list_of() {
   else if constexpr (std::is_same_v<T, Camera>) return cameras_;
   else if constexpr (std::is_same_v<T, Sun>) return suns_;
   else if constexpr (std::is_same_v<T, ParticleSystem>) return particles_;
+  else if constexpr (std::is_same_v<T, Cells>) return cells_;
   else return lines_;
 }
 
@@ -71,15 +73,16 @@ void RenderSystem::join(DrawnComponent& c) {
     case DrawnKind::kSun: add(static_cast<Sun*>(&c)); break;
     case DrawnKind::kParticles: add(static_cast<ParticleSystem*>(&c)); break;
     case DrawnKind::kLine: add(static_cast<LineRenderer*>(&c)); break;
+    case DrawnKind::kCells: add(static_cast<Cells*>(&c)); break;
   }
 }
 
 void RenderSystem::leave(DrawnComponent& c) {
   if (c.joined_ != this) return;
   const auto remove = [&](auto& list) {
-    // Order matters only for cameras and suns (the first one wins), so those keep theirs.
+    // Order matters only for cameras, suns and cells (the first one wins), so those keep theirs.
     const auto at = std::size_t(c.slot_);
-    if (c.kind() == DrawnKind::kCamera || c.kind() == DrawnKind::kSun) {
+    if (c.kind() == DrawnKind::kCamera || c.kind() == DrawnKind::kSun || c.kind() == DrawnKind::kCells) {
       list.erase(list.begin() + std::ptrdiff_t(at));
       for (std::size_t i = at; i < list.size(); ++i) list[i]->slot_ = int(i);
     } else {
@@ -94,6 +97,7 @@ void RenderSystem::leave(DrawnComponent& c) {
     case DrawnKind::kSun: remove(suns_); break;
     case DrawnKind::kParticles: remove(particles_); break;
     case DrawnKind::kLine: remove(lines_); break;
+    case DrawnKind::kCells: remove(cells_); break;
   }
   c.joined_ = nullptr;
   c.slot_ = -1;
@@ -112,6 +116,12 @@ Camera* RenderSystem::main_camera() const {
 Sun* RenderSystem::sun() const {
   for (Sun* s : suns_)
     if (s->alive()) return s;
+  return nullptr;
+}
+
+Cells* RenderSystem::cells() const {
+  for (Cells* c : cells_)
+    if (c->alive()) return c;
   return nullptr;
 }
 
@@ -222,6 +232,8 @@ void RenderSystem::gather(const Camera& camera, const ViewSetup& view, float pix
   const Mat4& sun = view.sun_view_projection;
   const float sun_depth = 2 / glm::length(Vec3(sun[0][2], sun[1][2], sun[2][2]));
   const Vec3 shadow_reach = glm::normalize(view.sun_direction) * sun_depth;
+  Cells* rooms = cells();
+  if (rooms) rooms->look(view.projection * view.view, view.eye);
   // A destroyed object leaves the lists at the end of the frame, but is gone from the moment of
   // the call: alive() keeps it out of this frame already.
   for (const MeshRenderer* r : meshes_) {
@@ -244,7 +256,7 @@ void RenderSystem::gather(const Camera& camera, const ViewSetup& view, float pix
                        (r->is_static || seen.intersects_swept(box, shadow_reach));
     if (casts)
       lists_.casters.push_back({&r->shadow_caster(), item.material, model, distance, 1, false, r->is_static});
-    if (!seen.intersects(box)) continue;
+    if (!seen.intersects(box) || (rooms && !rooms->seen(box))) continue;
     (opaque ? lists_.opaque : lists_.transparent).push_back(item);
   }
   for (const ParticleSystem* p : particles_)

@@ -3,9 +3,10 @@
 // target, then the world's main camera into the surface (the window or an offscreen target),
 // then the overlay batch over it. It lists the drawn components while they are enabled and
 // active; the headless way simply has no RenderSystem, and then nothing here is touched.
-// Culling: a renderer is drawn when its bounds meet the camera's view and its bounds' centre is
-// within the camera's drawing distance for its object's layer; it draws its coarse mesh where
-// its bounds look narrower than kCoarseBelowPixels.
+// Culling: a renderer is drawn when its bounds meet the camera's view, show through the cells
+// seen (cells.h) when the world has cells, and its bounds' centre is within the camera's drawing
+// distance for its object's layer; it draws its coarse mesh where its bounds look narrower than
+// kCoarseBelowPixels. Shadows are cast regardless of the cells: sun through a door falls in view.
 // Costs: per frame, a pass over the listed components and a sort of the visible ones; no
 // allocation once the lists have grown.
 
@@ -23,6 +24,7 @@
 namespace engine {
 
 class Camera;
+class Cells;
 class DrawnComponent;
 class LineRenderer;
 class MeshRenderer;
@@ -66,6 +68,8 @@ class RenderSystem : public FrameSystem {
   Camera* main_camera() const;
   // The first listed sun still alive, or null.
   Sun* sun() const;
+  // The first listed cells still alive, or null: what the cameras see of the building.
+  Cells* cells() const;
   // Merges the static mesh renderers below `root` that share a material, layer and shadow
   // setting, cell by cell of `cell_size` metres (so culling still works), into new renderers on
   // "Static Batch" objects under `root`; the merged ones are disabled. With a sun, the faces of a
@@ -111,6 +115,7 @@ class RenderSystem : public FrameSystem {
   std::vector<Sun*> suns_;
   std::vector<ParticleSystem*> particles_;
   std::vector<LineRenderer*> lines_;
+  std::vector<Cells*> cells_;
 };
 
 }  // namespace engine
