@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/cells.h"
@@ -227,22 +228,33 @@ void RenderSystem::gather(const Camera& camera, const ViewSetup& view, float pix
   const Frustum seen = Frustum::of(view.projection * view.view);
   const Frustum lit = Frustum::of(view.sun_view_projection);
   const bool shadows = view.shadow_strength > 0;
-  // As far as a shadow can fall: through the whole depth of the sun's box, whose projection is
-  // orthographic.
+  // A shadow falls no further than through the whole depth of the sun's box, whose projection is
+  // orthographic, nor lower than the lowest thing drawn.
   const Mat4& sun = view.sun_view_projection;
   const float sun_depth = 2 / glm::length(Vec3(sun[0][2], sun[1][2], sun[2][2]));
-  const Vec3 shadow_reach = glm::normalize(view.sun_direction) * sun_depth;
+  const Vec3 sun_way = glm::normalize(view.sun_direction);
   Cells* rooms = cells();
   if (rooms) rooms->look(view.projection * view.view, view.eye);
   // A destroyed object leaves the lists at the end of the frame, but is gone from the moment of
   // the call: alive() keeps it out of this frame already.
-  for (const MeshRenderer* r : meshes_) {
-    if (!r->alive() || !r->mesh || !r->material || r->mesh->indices.empty()) continue;
-    if (r->material->surface().amount >= 1) continue;  // fully dissolved: nothing to draw
-    const Mat4 model = r->transform().world_matrix();
-    const Bounds box = r->mesh->bounds().transformed(model);
-    const float distance = glm::length(box.center() - view.eye);
-    if (distance > camera.cull_distance(r->object().layer())) continue;
+  placed_.resize(meshes_.size());
+  float lowest = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < meshes_.size(); ++i) {
+    const MeshRenderer* r = meshes_[i];
+    Placed& p = placed_[i];
+    p.drawn = r->alive() && r->mesh && r->material && !r->mesh->indices.empty() &&
+              r->material->surface().amount < 1;  // fully dissolved: nothing to draw
+    if (!p.drawn) continue;
+    p.model = r->transform().world_matrix();
+    p.box = r->mesh->bounds().transformed(p.model);
+    p.distance = glm::length(p.box.center() - view.eye);
+    p.drawn = p.distance <= camera.cull_distance(r->object().layer());
+    if (p.drawn) lowest = std::min(lowest, p.box.min.y);
+  }
+  for (std::size_t i = 0; i < meshes_.size(); ++i) {
+    const MeshRenderer* r = meshes_[i];
+    const auto& [drawn, model, box, distance] = placed_[i];
+    if (!drawn) continue;
     // Across the bounds on screen, in pixels, below the limit.
     const bool small =
         r->coarse_mesh && 2 * glm::length(box.extents()) * pixels_per_metre < kCoarseBelowPixels * distance;
@@ -250,10 +262,15 @@ void RenderSystem::gather(const Camera& camera, const ViewSetup& view, float pix
     const DrawItem item{small ? r->coarse_mesh.get() : r->mesh.get(), r->material.get(), model, distance,
                         r->opacity, sunless};
     const bool opaque = r->material->blend() == BlendMode::kOpaque && r->opacity >= 1;
-    // What moves casts only where its shadow can fall into view; what never moves always casts in
+    // What moves casts only where its shadow can land in sight; what never moves always casts in
     // the sun's box, whose shadows the renderer keeps while the box stays put.
-    const bool casts = shadows && opaque && r->cast_shadows && lit.intersects(box) &&
-                       (r->is_static || seen.intersects_swept(box, shadow_reach));
+    bool casts = shadows && opaque && r->cast_shadows && lit.intersects(box);
+    if (casts && !r->is_static) {
+      const float fall = sun_way.y < -1e-3f ? std::max(0.0f, box.max.y - lowest) / -sun_way.y : sun_depth;
+      const Vec3 sweep = sun_way * std::min(fall, sun_depth);
+      const Bounds swept{glm::min(box.min, box.min + sweep), glm::max(box.max, box.max + sweep)};
+      casts = seen.intersects_swept(box, sweep) && (!rooms || rooms->seen(swept));
+    }
     if (casts)
       lists_.casters.push_back({&r->shadow_caster(), item.material, model, distance, 1, false, r->is_static});
     if (!seen.intersects(box) || (rooms && !rooms->seen(box))) continue;

@@ -6,7 +6,8 @@
 // Culling: a renderer is drawn when its bounds meet the camera's view, show through the cells
 // seen (cells.h) when the world has cells, and its bounds' centre is within the camera's drawing
 // distance for its object's layer; it draws its coarse mesh where its bounds look narrower than
-// kCoarseBelowPixels. Shadows are cast regardless of the cells: sun through a door falls in view.
+// kCoarseBelowPixels. What moves casts its shadow where it can land in sight: along the sun,
+// no lower than the lowest thing drawn, in view and through the cells seen.
 // Costs: per frame, a pass over the listed components and a sort of the visible ones; no
 // allocation once the lists have grown.
 
@@ -116,6 +117,14 @@ class RenderSystem : public FrameSystem {
   std::vector<ParticleSystem*> particles_;
   std::vector<LineRenderer*> lines_;
   std::vector<Cells*> cells_;
+  // Where each listed mesh renderer stands this frame, by its index, and whether it is drawn.
+  struct Placed {
+    bool drawn = false;
+    Mat4 model{1};
+    Bounds box;
+    float distance = 0;
+  };
+  std::vector<Placed> placed_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The school drawn from spots across it with its cells and without: the cells leave out what
-// walls hide, so the pictures must match while fewer renderers are drawn.
+// walls hide, and the shadows of what moves where they cannot land in sight, so the pictures must
+// match while fewer renderers are drawn.
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,15 @@ struct SchoolCells : ::testing::Test {
     target = std::make_shared<engine::RenderTarget>(kWidth, kHeight);
     system->set_surface(renderer->surface_of(*target));
     root = &build_school(tw.world);
+    // People about the school, whose shadows must not be lost either; the last is out of sight to
+    // the left of the yard's view, and its shadow falls into it.
+    for (const Vec3 at : {Vec3(30, 1.45f, 31.5f), Vec3(41, 1.45f, 41), Vec3(5, 1, 20), Vec3(30, 5, 31.5f),
+                          Vec3(54, 1.45f, 0), Vec3(45.5f, 1.45f, 37), Vec3(-4, 1, 17.2f)}) {
+      engine::Object& o = tw.world.create("Walker");
+      o.transform().set_position(at);
+      o.add<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::make_box({0.5f, 2, 0.5f})),
+                                  std::make_shared<engine::Material>());
+    }
     engine::Object& o = tw.world.create("Camera");
     o.set_tag("MainCamera");
     camera = &o.add<engine::Camera>();

@@ -383,6 +383,8 @@ TEST_F(ScenePixels, WhatIsOutOfViewCastsOnlyWhereItsShadowFallsIntoView) {
   // High up and to the side of the view: their shadows fall 5 m on, one into the middle of the view.
   const engine::MeshRenderer& into_view = shape(engine::make_box({1, 1, 1}), unlit({1, 0, 0, 1}), {-5, 5, 0});
   const engine::MeshRenderer& away = shape(engine::make_box({1, 1, 1}), unlit({1, 0, 0, 1}), {5, 5, 0});
+  // Its shadow reaches the floor before the view: the sun's box is far deeper than that.
+  const engine::MeshRenderer& short_of_view = shape(engine::make_box({1, 1, 1}), unlit({1, 0, 0, 1}), {-12, 5, 0});
 
   const engine::Image image = frame();
   EXPECT_GT(brightness(image.pixel(4, 4)), brightness(image.pixel(32, 32)) + 0.3f);
@@ -393,6 +395,7 @@ TEST_F(ScenePixels, WhatIsOutOfViewCastsOnlyWhereItsShadowFallsIntoView) {
   };
   EXPECT_TRUE(casts(into_view));
   EXPECT_FALSE(casts(away));
+  EXPECT_FALSE(casts(short_of_view));
 }
 
 // The shadows of what never moves are kept while the sun's box stays put, and used once they have
