@@ -10,7 +10,8 @@ namespace content::cast {
 
 namespace {
 
-// A piece's mesh; `coarse`: the copy drawn where it looks small on screen, and into the shadow map.
+// A piece's mesh; `coarse`: the copy drawn where it looks small on screen, and (but for a
+// rounded box) into the shadow map.
 engine::Mesh build(Piece piece, bool coarse) {
   using engine::Vec3;
   switch (piece) {
@@ -18,7 +19,7 @@ engine::Mesh build(Piece piece, bool coarse) {
     case Piece::kBall: return coarse ? engine::make_sphere(0.5f, 6, 4) : engine::make_sphere(0.5f, 10, 7);
     case Piece::kCylinder: return engine::make_cylinder(0.5f, 1, coarse ? 6 : 10);
     case Piece::kCone: return engine::make_cone(0.5f, 1, coarse ? 5 : 8);
-    case Piece::kRounded: return engine::make_rounded_box(Vec3(1), 0.25f, coarse ? 1 : 2);
+    case Piece::kRounded: return coarse ? engine::make_chamfered_box(Vec3(1), 0.25f) : engine::make_rounded_box(Vec3(1), 0.25f, 2);
     case Piece::kRing: return coarse ? engine::make_torus(0.5f, 0.06f, 12, 4) : engine::make_torus(0.5f, 0.06f, 24, 6);
   }
   return engine::make_box(Vec3(1));
@@ -29,6 +30,13 @@ std::shared_ptr<const engine::Mesh> shared_mesh(Piece piece, bool coarse) {
   static std::array<std::array<std::shared_ptr<const engine::Mesh>, 6>, 2> meshes;
   auto& mesh = meshes[coarse][static_cast<int>(piece)];
   if (!mesh) mesh = std::make_shared<const engine::Mesh>(build(piece, coarse));
+  return mesh;
+}
+
+// A chamfered box lies a little further inside the rounded one than the sun's map forgives: the
+// piece would shade itself less. Its shadow keeps the cut at the middle of each arc.
+std::shared_ptr<const engine::Mesh> rounded_shadow_mesh() {
+  static const auto mesh = std::make_shared<const engine::Mesh>(engine::make_rounded_box(engine::Vec3(1), 0.25f, 1));
   return mesh;
 }
 
@@ -57,6 +65,7 @@ engine::Object& add_piece(engine::World& world, engine::Object& bone, Piece piec
   part.transform().set_local_scale(size);
   auto& renderer = part.add<engine::MeshRenderer>(piece_mesh(piece), material);
   renderer.coarse_mesh = coarse_piece_mesh(piece);
+  if (piece == Piece::kRounded) renderer.shadow_mesh = rounded_shadow_mesh();
   // Small parts throw small shadows: the body's big pieces are enough for the shadow map.
   renderer.cast_shadows = size.x * size.y * size.z > 0.002f;
   return part;

@@ -55,6 +55,8 @@ class Mesh {
 // [Units: m] sizes; [Limit: >= 3] segments round an axis; [Limit: >= 2] rings from pole to pole.
 Mesh make_box(Vec3 size);
 Mesh make_rounded_box(Vec3 size, float radius, int segments = 3);
+// The coarsest rounded box: its edges and corners cut flat, every corner on the rounded surface.
+Mesh make_chamfered_box(Vec3 size, float radius);
 Mesh make_sphere(float radius, int segments = 12, int rings = 8);
 // Upright along y; `height` is the whole length, caps included.
 Mesh make_capsule(float radius, float height, int segments = 12, int rings = 4);

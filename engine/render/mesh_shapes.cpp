@@ -135,6 +135,45 @@ Mesh make_rounded_box(Vec3 size, float radius, int segments) {
   return finish(mesh);
 }
 
+Mesh make_chamfered_box(Vec3 size, float radius) {
+  Mesh mesh;
+  const Vec3 half = size * 0.5f;
+  const Vec3 inner = half - std::min({radius, half.x, half.y, half.z});
+  // Each face's four corners, flat, by face and the signs of their u and v offsets.
+  std::uint32_t corner[6][2][2];
+  for (int f = 0; f < 6; ++f) {
+    const auto& [n, u, v] = kFaces[f];
+    for (int su = 0; su < 2; ++su)
+      for (int sv = 0; sv < 2; ++sv) {
+        const Vec3 p = n * half + u * (su ? 1.0f : -1.0f) * inner + v * (sv ? 1.0f : -1.0f) * inner;
+        corner[f][su][sv] = add_vertex(mesh, p, n, {float(su), float(sv)});
+      }
+    add_quad(mesh, corner[f][0][0], corner[f][1][0], corner[f][1][1], corner[f][0][1]);
+  }
+  // The corner of face f towards the signs of `towards` along its u and v.
+  const auto at = [&](int f, Vec3 towards) {
+    return corner[f][glm::dot(kFaces[f][1], towards) > 0][glm::dot(kFaces[f][2], towards) > 0];
+  };
+  const auto face_of = [](Vec3 normal) {
+    for (int f = 0; f < 6; ++f)
+      if (kFaces[f][0] == normal) return f;
+    return 0;
+  };
+  // An edge's strip joins two faces; a box corner's triangle joins three.
+  for (int f = 0; f < 6; ++f)
+    for (int g = f + 1; g < 6; ++g) {
+      const Vec3 nf = kFaces[f][0], ng = kFaces[g][0];
+      if (glm::dot(nf, ng) != 0) continue;
+      const Vec3 along = glm::abs(glm::cross(nf, ng));
+      add_quad(mesh, at(f, nf + ng - along), at(f, nf + ng + along), at(g, nf + ng + along), at(g, nf + ng - along));
+    }
+  for (int c = 0; c < 8; ++c) {
+    const Vec3 s(c & 1 ? 1 : -1, c & 2 ? 1 : -1, c & 4 ? 1 : -1);
+    add_triangle(mesh, at(face_of({s.x, 0, 0}), s), at(face_of({0, s.y, 0}), s), at(face_of({0, 0, s.z}), s));
+  }
+  return finish(mesh);
+}
+
 Mesh make_sphere(float radius, int segments, int rings) {
   std::vector<Ring> rows;
   for (int r = 0; r <= rings; ++r) {

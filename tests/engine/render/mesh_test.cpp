@@ -24,6 +24,7 @@ struct ShapeCase {
 const ShapeCase kShapes[] = {
     {"box", [] { return engine::make_box({2, 1, 4}); }, {1, 0.5f, 2}},
     {"rounded_box", [] { return engine::make_rounded_box({2, 1, 4}, 0.3f); }, {1, 0.5f, 2}},
+    {"chamfered_box", [] { return engine::make_chamfered_box({2, 1, 4}, 0.3f); }, {1, 0.5f, 2}},
     {"sphere", [] { return engine::make_sphere(1); }, {1, 1, 1}},
     {"capsule", [] { return engine::make_capsule(0.5f, 3); }, {0.5f, 1.5f, 0.5f}},
     {"cylinder", [] { return engine::make_cylinder(0.5f, 2); }, {0.5f, 1, 0.5f}},
@@ -86,6 +87,14 @@ TEST_P(Shapes, IsClosedWithConsistentWindingOnceFaceted) {
 
 INSTANTIATE_TEST_SUITE_P(All, Shapes, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Mesh, ChamferedBoxCornersLieOnTheRoundedBox) {
+  const Mesh rounded = engine::make_rounded_box({2, 1, 4}, 0.3f, 2);
+  for (const engine::Vertex& v : engine::make_chamfered_box({2, 1, 4}, 0.3f).vertices)
+    EXPECT_TRUE(std::any_of(rounded.vertices.begin(), rounded.vertices.end(), [&](const engine::Vertex& r) {
+      return glm::distance(r.position, v.position) < 1e-5f && glm::distance(r.normal, v.normal) < 1e-5f;
+    })) << v.position.x << " " << v.position.y << " " << v.position.z;
+}
 
 TEST(Mesh, TorusIsARingOfTheAskedRadii) {
   const Mesh torus = engine::make_torus(2, 0.5f);
