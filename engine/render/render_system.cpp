@@ -48,6 +48,7 @@ RenderSystem::~RenderSystem() {
   release(suns_);
   release(particles_);
   release(lines_);
+  release(cells_);
 }
 
 template <class T>

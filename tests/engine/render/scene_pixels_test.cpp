@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/cells.h"
 #include "tests/engine/render/offscreen_fixture.h"
 
 namespace {
@@ -470,6 +471,18 @@ TEST_F(Joining, ComponentsMadeBeforeTheRenderSystemAreDrawnToo) {
   system = std::make_unique<engine::RenderSystem>(tw.world, *renderer);
   system->set_surface(renderer->surface_of(*target));
   EXPECT_TRUE(near_color(frame().pixel(32, 32), {0, 1, 0, 1}));
+}
+
+TEST_F(Joining, EveryKindOutlivesTheRenderSystem) {
+  std::vector<engine::Object*> drawn{&camera().object(), &shape(engine::make_box({1, 1, 1}), unlit({0, 1, 0, 1})).object()};
+  for (engine::Object* o : {&tw.world.create("Sun"), &tw.world.create("Building")}) drawn.push_back(o);
+  drawn[2]->add<engine::Sun>();
+  drawn[3]->add<engine::Cells>();
+  tw.frames(1);
+  system.reset();
+  // Each leaves a system that is gone: none may reach back into it.
+  for (engine::Object* o : drawn) o->set_active(false);
+  tw.frames(1);
 }
 
 TEST_F(Joining, DestroyedRendererLeavesTheFrame) {
