@@ -60,11 +60,16 @@ Rect yard() {
   return {-45.0f, -25.0f, 85.0f, 95.0f};
 }
 
-std::string_view room_at(Level level, float x, float z) {
+const Area* area_at(Level level, float x, float z) {
   for (const Area& area : kAreas) {
-    if (area.level == level && area.rect.contains(x, z)) return area.room;
+    if (area.level == level && area.rect.contains(x, z)) return &area;
   }
-  return {};
+  return nullptr;
+}
+
+std::string_view room_at(Level level, float x, float z) {
+  const Area* area = area_at(level, x, z);
+  return area ? area->room : std::string_view{};
 }
 
 }  // namespace content::school

@@ -27,7 +27,9 @@ std::span<const Area> areas();
 // The yard around the school, at kOutsideY; the building's footprint is cut out of it.
 Rect yard();
 
-// The room at a point of a level (the first area that holds it), or empty outside every area.
+// The first area of a level that holds a point, or null outside every area.
+const Area* area_at(Level level, float x, float z);
+// The room at a point of a level (its area's), or empty outside every area.
 std::string_view room_at(Level level, float x, float z);
 
 }  // namespace content::school

@@ -40,14 +40,6 @@ engine::Bounds across_line(Axis axis, float line, float s0, float s1, float y0, 
   return {{line - h, y0, s0}, {line + h, y1, s1}};
 }
 
-// The index of the first area of `level` holding the point, or none (the yard).
-std::optional<std::size_t> area_at(Level level, glm::vec3 p) {
-  const auto all = areas();
-  for (std::size_t i = 0; i < all.size(); ++i)
-    if (all[i].level == level && all[i].rect.contains(p.x, p.z)) return i;
-  return std::nullopt;
-}
-
 class Builder {
  public:
   explicit Builder(engine::Cells& cells) : cells_(cells) {
@@ -56,8 +48,8 @@ class Builder {
 
   // The cell on each side of an opening, or none when the opening is not in a wall of an area.
   std::optional<int> opening(const Opening& o) {
-    const auto front = area_at(o.level, beside(o, +1, 0.3f));
-    const auto back = area_at(o.level, beside(o, -1, 0.3f));
+    const Area* front = area_on(o, +1);
+    const Area* back = area_on(o, -1);
     if (!front && !back) return std::nullopt;
     const float floor = floor_y(o.level);
     return cells_.add_portal(id(front), id(back),
@@ -77,7 +69,14 @@ class Builder {
   }
 
  private:
-  int id(std::optional<std::size_t> area) const { return area ? ids_[*area] : engine::Cells::kOutside; }
+  static const Area* area_on(const Opening& o, float side) {
+    const glm::vec3 p = beside(o, side, 0.3f);
+    return area_at(o.level, p.x, p.z);
+  }
+  // The cell of an area, or the outside (the yard).
+  int id(const Area* area) const {
+    return area ? ids_[std::size_t(area - areas().data())] : engine::Cells::kOutside;
+  }
 
   void shared_edge(std::size_t i, std::size_t j) {
     const Rect& a = areas()[i].rect;

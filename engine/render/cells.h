@@ -47,9 +47,6 @@ class Cells : public DrawnComponent {
   // Whether cell `cell` was seen in the last look(); for tests and measurements.
   bool cell_seen(int cell) const;
 
-  std::size_t cell_count() const { return boxes_.size(); }
-  std::size_t portal_count() const { return portals_.size(); }
-
  private:
   // A part of the screen in normalised device coordinates; empty when min is not below max.
   struct Area {

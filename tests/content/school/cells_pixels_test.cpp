@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
 
 #include "content/school/scene.h"
 #include "content/school/school.h"
 #include "engine/render/cells.h"
 #include "engine/render/render.h"
-#include "tests/support/test_world.h"
+#include "tests/engine/render/offscreen_fixture.h"
 
 namespace content::school {
 namespace {
@@ -37,23 +36,16 @@ int differing(const engine::Image& a, const engine::Image& b) {
   return n;
 }
 
-struct SchoolCells : ::testing::Test {
+// Drawn at a size where a room seen through a door's pane is more than a few pixels.
+struct SchoolCells : test::OffscreenTest {
   static constexpr int kWidth = 320, kHeight = 180;
 
-  std::unique_ptr<engine::OffscreenContext> context;
-  std::unique_ptr<engine::Renderer> renderer;
-  test::TestWorld tw;
-  std::unique_ptr<engine::RenderSystem> system;
-  std::shared_ptr<engine::RenderTarget> target;
   engine::Object* root = nullptr;
   engine::Camera* camera = nullptr;
 
   void SetUp() override {
-    std::string why;
-    context = engine::OffscreenContext::create(engine::OffscreenContext::Api::kDesktop33, why);
-    if (!context) GTEST_SKIP() << "no offscreen OpenGL on this machine: " << why;
-    renderer = std::make_unique<engine::Renderer>();
-    system = std::make_unique<engine::RenderSystem>(tw.world, *renderer);
+    OffscreenTest::SetUp();
+    if (IsSkipped()) return;
     target = std::make_shared<engine::RenderTarget>(kWidth, kHeight);
     system->set_surface(renderer->surface_of(*target));
     root = &build_school(tw.world);
@@ -76,9 +68,7 @@ struct SchoolCells : ::testing::Test {
     camera->transform().set_position(eye);
     camera->transform().look_at(at);
     // A few frames: the kept shadows and the maps in turn settle.
-    for (int i = 0; i < 4; ++i) {
-      tw.world.frame(test::TestWorld::kFrame);
-    }
+    tw.frames(4);
     const engine::DrawLists& lists = system->gather_for(*camera, system->surface());
     return {renderer->read_pixels(system->surface()), lists.opaque.size() + lists.transparent.size()};
   }
